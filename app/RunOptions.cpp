@@ -1,0 +1,80 @@
+#include "app/RunOptions.h"
+
+#include <charconv>
+
+namespace Hoardmania::App {
+
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size() && out >= 0.0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool ParseSeed(const std::string& text, uint64_t& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: hoardmania [--headless] [--seconds N] [--data-dir DIR] [--seed S] [--network on|off|auto]\n"
+         "                  [--screenshot FILE]\n"
+         "  --headless        run without a window (also when no display is found)\n"
+         "  --seconds N       run N seconds of game time, then quit through the normal quit path\n"
+         "  --data-dir DIR    folder for the save and preferences (default $XDG_DATA_HOME/hoardmania)\n"
+         "  --seed S          seed of the game's random numbers (headless runs with one seed are identical)\n"
+         "  --network MODE    on, off, or auto (a network interface other than loopback is up)\n"
+         "  --screenshot FILE with --seconds: save the last frame as a PNG (window build)\n";
+}
+
+ParseResult ParseRunOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  RunOptions& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.showHelp = true;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v) || !ParseDouble(v, s)) return {o, "--seconds needs a number of seconds"};
+      o.seconds = s;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir) || o.dataDir.empty()) return {o, "--data-dir needs a folder"};
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseSeed(v, o.seed)) return {o, "--seed needs a whole number"};
+      o.seedGiven = true;
+    } else if (a == "--network") {
+      if (!value(v)) return {o, "--network needs on, off or auto"};
+      if (v == "on")
+        o.network = Platform::NetworkMode::On;
+      else if (v == "off")
+        o.network = Platform::NetworkMode::Off;
+      else if (v == "auto")
+        o.network = Platform::NetworkMode::Auto;
+      else
+        return {o, "--network needs on, off or auto"};
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot) || o.screenshot.empty()) return {o, "--screenshot needs a file name"};
+    } else {
+      return {o, "unknown option '" + a + "'"};
+    }
+  }
+  return r;
+}
+
+}  // namespace Hoardmania::App

@@ -1,0 +1,31 @@
+#pragma once
+// Command line of the hoardmania executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+
+namespace Hoardmania::App {
+
+struct RunOptions {
+  bool headless = false;
+  std::optional<double> seconds;  // game time to run; unset: until quit
+  std::string dataDir;            // empty: the default persistent folder
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  Platform::NetworkMode network = Platform::NetworkMode::Auto;
+  std::string screenshot;
+  bool showHelp = false;
+};
+
+struct ParseResult {
+  RunOptions options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseRunOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace Hoardmania::App

@@ -1,0 +1,48 @@
+// hoardmania: the game's executable. Runs headless (no window yet in this build).
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "app/RunOptions.h"
+#include "platform/engine/Log.h"
+
+namespace {
+std::atomic<bool> stopRequested{false};
+void OnStopSignal(int) { stopRequested.store(true); }
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace Hoardmania::App;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = ParseRunOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "hoardmania: " << parsed.error << "\n" << UsageText();
+    return 2;
+  }
+  if (parsed.options.showHelp) {
+    std::cout << UsageText();
+    return 0;
+  }
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+
+  RunOptions options = parsed.options;
+  if (!options.seedGiven) options.seed = std::random_device{}();
+  if (!options.headless) {
+    Platform::Log::Info("No window backend in this build; running headless");
+    options.headless = true;
+  }
+  try {
+    HeadlessRunner runner(options);
+    RunSummary summary = runner.Run(stopRequested);
+    std::cout << HeadlessRunner::Describe(summary, options) << std::endl;
+  } catch (const std::exception& e) {
+    Platform::Log::Exception(e);
+    return 1;
+  }
+  return 0;
+}

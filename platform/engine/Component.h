@@ -1,0 +1,36 @@
+#pragma once
+// A part of a GameObject. Components live exactly as long as their object (or until destroyed on their own) and
+// reach their siblings through the GetComponent family.
+#include <string>
+
+#include "platform/engine/Object.h"
+
+namespace Platform {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& tag) const;
+  bool IsDestroying() const override;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+ protected:
+  Component();
+
+ private:
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+};
+
+}  // namespace Platform

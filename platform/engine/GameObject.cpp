@@ -1,0 +1,85 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+
+namespace Platform {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+  auto t = std::make_unique<Transform>();
+  transform_ = t.get();
+  t->gameObject_ = this;
+  t->SetName(this->name());
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+  // Newest component first, the Transform last.
+  while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  return Engine::current().CreateObject(std::move(name), parent);
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+  for (GameObject* go : Engine::current().AllObjects())
+    if (go->activeInHierarchy() && go->name() == name) return go;
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  for (GameObject* go : Engine::current().AllObjects())
+    if (go->activeInHierarchy() && go->tag_ == tag) return go;
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* go : Engine::current().AllObjects())
+    if (go->activeInHierarchy() && go->tag_ == tag) out.push_back(go);
+  return out;
+}
+
+bool GameObject::IsDestroying() const {
+  for (const Transform* t = transform_; t != nullptr; t = t->parent())
+    if (t->gameObject()->destroyFlag()) return true;
+  return false;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t != nullptr; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  Engine::current().OnActiveChanged(this, was);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  raw->SetName(name());
+  components_.push_back(std::move(component));
+  Engine::current().OnComponentAdded(raw);
+}
+
+std::unique_ptr<Component> GameObject::Detach(Component* component) {
+  auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
+  if (it == components_.end()) return nullptr;
+  auto owned = std::move(*it);
+  components_.erase(it);
+  return owned;
+}
+
+void GameObject::SetSceneRecursive(int scene) {
+  scene_ = scene;
+  for (Transform* child : transform_->children()) child->gameObject()->SetSceneRecursive(scene);
+}
+
+}  // namespace Platform

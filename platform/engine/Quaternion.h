@@ -1,0 +1,43 @@
+#pragma once
+// Unit quaternions with the engine conventions the game assumes: Euler angles in degrees applied z, then x, then y
+// (roll, pitch, yaw), LookRotation aligning +z with the forward direction, and rotation composed right to left.
+#include "platform/engine/Vector3.h"
+
+namespace Platform {
+
+struct Quaternion {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+  float w = 1.0f;
+
+  constexpr Quaternion() = default;
+  constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+  static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
+  constexpr bool operator==(const Quaternion&) const = default;
+
+  static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+  static Quaternion Euler(Vector3 deg) { return Euler(deg.x, deg.y, deg.z); }
+  static Quaternion AngleAxis(float angleDeg, Vector3 axis);
+  // Identity when forward is (almost) zero; a forward parallel to up picks a stable fallback up.
+  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+  static Quaternion FromToRotation(Vector3 from, Vector3 to);
+  static Quaternion Inverse(Quaternion q);
+  static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+  static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+  static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+  static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
+  static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  // Angle in degrees between two orientations (0 when they are the same rotation).
+  static float Angle(Quaternion a, Quaternion b);
+
+  Quaternion normalized() const;
+  // Degrees in [0, 360) for each axis, the inverse of Euler.
+  Vector3 eulerAngles() const;
+
+  Quaternion operator*(Quaternion o) const;
+  Vector3 operator*(Vector3 v) const;
+};
+
+}  // namespace Platform

@@ -1,0 +1,14 @@
+#pragma once
+// Registers every scene and template builder the game has. Called once by the runner (and by tests that load
+// whole scenes) before the first scene is asked for.
+namespace Hoardmania::Scenes {
+
+inline constexpr const char* kLoadingScene = "LoadingScene";
+inline constexpr const char* kMainScene = "MainScene";
+
+class SceneCatalog {
+ public:
+  static void RegisterAll();
+};
+
+}  // namespace Hoardmania::Scenes
