@@ -1,0 +1,29 @@
+#pragma once
+// The primitive type codes of the .NET binary object stream, with their wire numbers (4 is unused).
+#include <cstdint>
+
+namespace Platform::Serial::Nrbf {
+
+enum class PrimitiveType : std::uint8_t {
+  Boolean = 1,
+  Byte = 2,
+  Char = 3,
+  Decimal = 5,
+  Double = 6,
+  Int16 = 7,
+  Int32 = 8,
+  Int64 = 9,
+  SByte = 10,
+  Single = 11,
+  TimeSpan = 12,
+  DateTime = 13,
+  UInt16 = 14,
+  UInt32 = 15,
+  UInt64 = 16,
+  Null = 17,
+  String = 18,
+};
+
+const char* PrimitiveTypeName(PrimitiveType type);
+
+}  // namespace Platform::Serial::Nrbf
