@@ -1,8 +1,5 @@
 #include "platform/engine/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -11,6 +8,7 @@
 #include <variant>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
 
 namespace Platform {
@@ -79,31 +77,6 @@ void Set(const std::string& key, Value value) {
   s.dirty = true;
 }
 
-bool WriteAtomically(const std::string& path, const std::string& bytes) {
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  bool ok = ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/prefs.json"; }
@@ -146,8 +119,10 @@ void PlayerPrefs::Save() {
     else
       doc[key] = {{"type", "float"}, {"value", std::get<float>(value)}};
   }
-  if (!WriteAtomically(s.loadedFrom, doc.dump(1))) {
-    Log::Error("Preferences could not be written to '" + s.loadedFrom + "'");
+  try {
+    FileSystem::WriteAtomically(s.loadedFrom, doc.dump(1));
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Preferences could not be written: ") + e.what());
     return;
   }
   s.dirty = false;

@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes. WriteAtomically writes a temporary file in the same folder,
+// optionally flushes it to disk, then renames it over the target, so a crash at any moment leaves the old file or
+// the new one, never a torn mix. Failures throw std::runtime_error with the reason; callers log them.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class FileSystem {
+ public:
+  static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);  // none when it cannot be opened
+  static void WriteAtomically(const std::string& path, std::span<const uint8_t> bytes, bool flushToDisk = true);
+  static void WriteAtomically(const std::string& path, const std::string& text, bool flushToDisk = true);
+  static bool Exists(const std::string& path);
+  static bool Remove(const std::string& path);
+};
+
+}  // namespace Platform
