@@ -1,11 +1,25 @@
 #include "scenes/SceneCatalog.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "state/ContentLibrary.h"
+#include "state/GameData.h"
+#include "state/GameOptimize.h"
 
 namespace Hoardmania::Scenes {
 
-void SceneCatalog::RegisterAll() {
-  Platform::SceneManager::RegisterScene(kLoadingScene, [] {});
+namespace {
+
+// The registry must be there from the loading scene's first frame and outlive that scene.
+void BuildLoadingScene() {
+  Platform::GameObject* registry = Platform::GameObject::Create("GameData");
+  Ombrel::ContentLibrary::Configure(*registry->AddComponent<Ombrel::GameData>());
+  Platform::SceneManager::DontDestroyOnLoad(registry);
+  Platform::GameObject::Create("GameOptimize")->AddComponent<Ombrel::Helper::GameOptimize>();
 }
+
+}  // namespace
+
+void SceneCatalog::RegisterAll() { Platform::SceneManager::RegisterScene(kLoadingScene, BuildLoadingScene); }
 
 }  // namespace Hoardmania::Scenes

@@ -1,0 +1,29 @@
+#pragma once
+// A JSON data file loaded whole. Loading never throws: a missing or unreadable file, or text that is not valid
+// JSON, gives a document whose root is missing and one issue that says why (with the parser's line and column).
+// Every issue later reported through a DataNode of this document is collected here in report order.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/content/DataIssue.h"
+#include "platform/content/DataNode.h"
+
+namespace Platform {
+
+class DataDocument {
+ public:
+  static DataDocument LoadFile(const std::string& path);
+  static DataDocument Parse(const std::string& text, const std::string& fileName);
+
+  DataNode root() const;
+  bool loaded() const;  // the file was read and is valid JSON
+  const std::string& file() const;
+  const std::vector<DataIssue>& issues() const;
+
+ private:
+  DataDocument() = default;
+  std::shared_ptr<DocumentState> state_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,16 @@
+#pragma once
+// The registry starts the background music through this seam, since the audio service lives in a later folder.
+// The audio service installs itself with Set when it is created and clears it (Set(nullptr)) when it goes; until
+// then a do-nothing service is current. The pointer is not owned. Main thread only.
+namespace Ombrel {
+
+class IBackgroundMusic {
+ public:
+  virtual ~IBackgroundMusic() = default;
+  virtual void PlayBGMusic() = 0;
+
+  static IBackgroundMusic& Current();
+  static void Set(IBackgroundMusic* music);
+};
+
+}  // namespace Ombrel

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "state/GameContentLoader.h"
+
+using namespace Ombrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A copy of the shipped content with one file changed.
+class BrokenContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("hm-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& file : fs::directory_iterator(HM_CONTENT_DIR))
+      if (file.is_regular_file()) fs::copy_file(file.path(), dir / file.path().filename());
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void Replace(const std::string& file, const std::string& from, const std::string& to) {
+    std::ifstream in(dir / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    size_t at = s.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+    s.replace(at, from.size(), to);
+    std::ofstream(dir / file, std::ios::trunc) << s;
+  }
+  std::unique_ptr<GameContent> Load() { return GameContentLoader::Load(dir.string()); }
+  static bool HasIssue(const GameContent& c, const std::string& file, const std::string& entry,
+                       const std::string& message) {
+    for (const auto& issue : c.issues)
+      if (issue.file.ends_with(file) && issue.entry == entry && issue.message.find(message) != std::string::npos)
+        return true;
+    return false;
+  }
+  static std::string All(const GameContent& c) {
+    std::string text;
+    for (const auto& issue : c.issues) text += issue.Describe() + "\n";
+    return text;
+  }
+  fs::path dir;
+};
+
+TEST_F(BrokenContentTest, EachMistakeIsNamedByFileEntryAndField) {
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* issueFile;
+    const char* entry;
+    const char* message;
+  } cases[] = {
+      {"bots.json", R"("id": "normal_cat", "bot_name": "Cat", "bodyTemplate": "bot_cat", "rarityType": "Common")",
+       R"("id": "normal_cat", "bot_name": "Cat", "bodyTemplate": "bot_cat", "rarityType": "Comon")", "bots.json",
+       "normal_cat", "unknown value 'Comon'"},
+      {"items.json", R"("id": "item_hammer", "itemType": "Weapon")", R"("id": "item_hammer", "itemType": "Weapn")",
+       "items.json", "item_hammer", "unknown value 'Weapn'"},
+      {"items.json", R"("id": "item_frying_pan")", R"("id": "item_baseball")", "items.json", "item_baseball",
+       "duplicate item id 'item_baseball'"},
+      {"bots.json", R"("id": "diamond_cat")", R"("id": "diamond_kitty")", "bots.json", "golden_cat",
+       "no evolved form 'diamond_cat'"},
+      {"bots.json", R"("id": "golden_dog")", R"("id": "shiny_dog")", "bots.json", "shiny_dog",
+       "must carry the word 'golden'"},
+      {"game_data.json", R"("lstModelCharacter": ["item_candy", "item_quokka", "item_robot", "item_ninja"])",
+       R"("lstModelCharacter": [])", "game_data.json", "", "at least one character model is required"},
+      {"game_data.json", R"("specialBotStarts": [0, 4])", R"("specialBotStarts": [0, 6])", "game_data.json", "",
+       "start 6 needs specialBot entries 6 to 9, but it holds 8"},
+      {"game_data.json", R"("dragonVehicleSO": "vehicle_dragon")", R"("dragonVehicleSO": "pet_puppy")",
+       "game_data.json", "", "is not a Vehicle"},
+      {"rival_names.txt", "Juno, Bolt, Koko, Vex, Tango", "", "game_data.json", "", "holds 7 rival names"},
+      {"fashion.json", R"("hideSlotWhenEquip": ["Hair"])", R"("hideSlotWhenEquip": ["Hairs"])", "fashion.json",
+       "hat_helmet", "unknown value 'Hairs'"},
+      {"bots.json", R"("cost": 100, "income": 5)", R"("cost": "cheap", "income": 5)", "bots.json", "normal_cat",
+       "expected a whole number, found a text"},
+      {"items.json", R"("id": "pet_puppy", "itemType": "Pet", "icon": "icon_pet_puppy")",
+       R"("id": "pet_puppy", "itemType": "Pet", "icon": "icon_pet_pupy")", "items.json", "pet_puppy",
+       "sprite 'icon_pet_pupy' is not described"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Replace(c.file, c.from, c.to);
+    std::unique_ptr<GameContent> content = Load();
+    EXPECT_TRUE(HasIssue(*content, c.issueFile, c.entry, c.message)) << c.message << "\nfound:\n" << All(*content);
+    TearDown();
+  }
+}
+
+TEST_F(BrokenContentTest, BadEntriesAreLeftOutAndTheRestStaysUsable) {
+  Replace("bots.json", R"("rarityType": "Common", "colorType": "Normal", "cost": 100)",
+          R"("rarityType": "Common", "colorType": "Purple", "cost": 100)");
+  Replace("items.json", R"("id": "item_frying_pan")", R"("id": "item_baseball")");
+  std::unique_ptr<GameContent> content = Load();
+  EXPECT_EQ(content->FindBot("normal_cat"), nullptr);
+  EXPECT_NE(content->FindBot("golden_cat"), nullptr);
+  ASSERT_NE(content->FindItem("item_baseball"), nullptr);
+  EXPECT_EQ(content->FindItem("item_baseball")->itemTemplate.name, "weapon_baseball");  // the first one stays
+  EXPECT_EQ(content->items.size(), 19u);
+}
+
+TEST_F(BrokenContentTest, AnUnreadableOrMissingFileIsAClearErrorAndLeavesItsPartEmpty) {
+  std::ofstream(dir / "bots.json", std::ios::trunc) << "{\"bots\": [ {\"id\": \"normal_cat\",";
+  fs::remove(dir / "items.json");
+  std::unique_ptr<GameContent> content = Load();
+  EXPECT_TRUE(content->bots.empty());
+  EXPECT_TRUE(content->items.empty());
+  EXPECT_TRUE(HasIssue(*content, "bots.json", "", "not valid JSON"));
+  EXPECT_TRUE(HasIssue(*content, "items.json", "", "file is missing"));
+  EXPECT_TRUE(HasIssue(*content, "items.json", "", "no item 'item_baseball'"));
+  EXPECT_TRUE(HasIssue(*content, "game_data.json", "", "no bot with the id 'normal_kraken'"));
+  EXPECT_FALSE(content->fashion.empty());  // the other files still load
+}
+
+}  // namespace
