@@ -9,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
 #include "scenes/SceneCatalog.h"
+#include "state/SaveTool.h"
 
 namespace Hoardmania::App {
 
@@ -20,6 +21,7 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
                                                               : options_.dataDir);
   Application::SetNetworkMode(options_.network);
   SystemInfo::ReadFromMachine();
+  Ombrel::SaveTool::Install();
 
   RunSummary summary;
   {

@@ -5,6 +5,7 @@
 #include "state/ContentLibrary.h"
 #include "state/GameData.h"
 #include "state/GameOptimize.h"
+#include "state/GameSave.h"
 
 namespace Hoardmania::Scenes {
 
@@ -14,6 +15,7 @@ namespace {
 void BuildLoadingScene() {
   Platform::GameObject* registry = Platform::GameObject::Create("GameData");
   Ombrel::ContentLibrary::Configure(*registry->AddComponent<Ombrel::GameData>());
+  registry->AddComponent<Ombrel::Controller::GameSave>();
   Platform::SceneManager::DontDestroyOnLoad(registry);
   Platform::GameObject::Create("GameOptimize")->AddComponent<Ombrel::Helper::GameOptimize>();
 }

@@ -44,7 +44,10 @@ std::string OneDecimal(float quotient) {
   for (int i = 0; i < integerDigits + 1; ++i) tenths = tenths * 10 + (digits[static_cast<size_t>(i)] - '0');
   if (digits[static_cast<size_t>(integerDigits + 1)] >= '5') ++tenths;
   std::string text = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  if (tenths % 10 != 0) {
+    text += '.';
+    text += static_cast<char>('0' + tenths % 10);
+  }
   return text;
 }
 

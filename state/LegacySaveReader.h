@@ -1,0 +1,20 @@
+#pragma once
+// Reads a save written by older versions of the game: a .NET binary object graph whose root is an
+// Ombrel.PlayerData with members named as the save keys, nested Ombrel.UserInfoData and Ombrel.UserFashionData
+// records, generic lists and dictionaries, and enums stored by value. Members an old file lacks keep their bare
+// values. Anything else (another root class, a member of an unexpected kind, a damaged stream) throws
+// Platform::Serial::SerialError.
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace Ombrel {
+
+class PlayerData;
+
+class LegacySaveReader {
+ public:
+  static std::shared_ptr<PlayerData> Read(std::span<const uint8_t> bytes);
+};
+
+}  // namespace Ombrel
