@@ -1,0 +1,119 @@
+#include "platform/tween/Ease.h"
+
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kBack = 1.70158f;
+constexpr float kBackInOut = kBack * 1.525f;
+
+float OutBounce(float t) {
+  constexpr float n = 7.5625f;
+  constexpr float d = 2.75f;
+  if (t < 1.0f / d) return n * t * t;
+  if (t < 2.0f / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
+  t -= 2.625f / d;
+  return n * t * t + 0.984375f;
+}
+
+// In-out curves are the in curve on the first half and its mirror on the second.
+template <class F>
+float InOut(F in, float t) {
+  return t < 0.5f ? in(t * 2.0f) * 0.5f : 1.0f - in((1.0f - t) * 2.0f) * 0.5f;
+}
+
+float Power(float t, int n) {
+  float r = 1.0f;
+  for (int i = 0; i < n; ++i) r *= t;
+  return r;
+}
+
+float InElastic(float t) {
+  return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * (2.0f * kPi / 3.0f));
+}
+
+float InBack(float t) { return (kBack + 1.0f) * t * t * t - kBack * t * t; }
+
+}  // namespace
+
+float Easing::Evaluate(Ease ease, float t) {
+  if (!(t > 0.0f)) return 0.0f;  // also NaN
+  if (t >= 1.0f) return 1.0f;
+  switch (ease) {
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2.0f);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+      return InOut([](float x) { return x * x; }, t);
+    case Ease::InCubic:
+      return Power(t, 3);
+    case Ease::OutCubic:
+      return 1.0f - Power(1.0f - t, 3);
+    case Ease::InOutCubic:
+      return InOut([](float x) { return Power(x, 3); }, t);
+    case Ease::InQuart:
+      return Power(t, 4);
+    case Ease::OutQuart:
+      return 1.0f - Power(1.0f - t, 4);
+    case Ease::InOutQuart:
+      return InOut([](float x) { return Power(x, 4); }, t);
+    case Ease::InQuint:
+      return Power(t, 5);
+    case Ease::OutQuint:
+      return 1.0f - Power(1.0f - t, 5);
+    case Ease::InOutQuint:
+      return InOut([](float x) { return Power(x, 5); }, t);
+    case Ease::InExpo:
+      return std::pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+      return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InOutExpo:
+      return InOut([](float x) { return std::pow(2.0f, 10.0f * x - 10.0f); }, t);
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InOutCirc:
+      return InOut([](float x) { return 1.0f - std::sqrt(1.0f - x * x); }, t);
+    case Ease::InElastic:
+      return InElastic(t);
+    case Ease::OutElastic:
+      return 1.0f - InElastic(1.0f - t);
+    case Ease::InOutElastic:
+      return InOut(InElastic, t);
+    case Ease::InBack:
+      return InBack(t);
+    case Ease::OutBack:
+      return 1.0f - InBack(1.0f - t);
+    case Ease::InOutBack:
+      return InOut([](float x) { return (kBackInOut + 1.0f) * x * x * x - kBackInOut * x * x; }, t);
+    case Ease::InBounce:
+      return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return InOut([](float x) { return 1.0f - OutBounce(1.0f - x); }, t);
+  }
+  return t;
+}
+
+}  // namespace Platform
