@@ -1,0 +1,18 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/MeshFilter.h"
+
+namespace Platform {
+
+std::vector<WorldBox> MeshRenderer::WorldBoxes() const {
+  auto* filter = GetComponent<MeshFilter>();
+  if (filter == nullptr || !filter->sharedMesh()) return {};
+  Matrix4x4 space = transform()->localToWorldMatrix();
+  std::vector<WorldBox> out;
+  out.reserve(filter->sharedMesh()->boxes.size());
+  for (const MeshBox& box : filter->sharedMesh()->boxes) out.push_back(PlaceBox(space, box));
+  return out;
+}
+
+}  // namespace Platform

@@ -1,0 +1,12 @@
+#pragma once
+// Draws the mesh of the MeshFilter on its object, every box in the object's own space.
+#include "platform/render/Renderer.h"
+
+namespace Platform {
+
+class MeshRenderer : public Renderer {
+ public:
+  std::vector<WorldBox> WorldBoxes() const override;
+};
+
+}  // namespace Platform
