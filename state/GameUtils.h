@@ -18,6 +18,8 @@
 
 namespace Platform {
 class Transform;
+class RectTransform;
+class Text;
 }
 
 namespace Ombrel::Utils {
@@ -52,6 +54,15 @@ class GameUtils {
 
   // Destroys the object of every child; returns the same transform.
   static Platform::Transform* ClearAllChild(Platform::Transform* transform);
+  static Platform::RectTransform* ClearAllChild(Platform::RectTransform* rect);
+
+  // UI helpers (GameUtilsUi.cpp).
+  // The rarity's name in its colour, gradient off; other rarities leave the text as it is.
+  static void SetRarityText(Data::RarityType rarity, Platform::Text* text);
+  // Rebuilds the layout under the rectangle at once.
+  static void ForceBuildLayout(Platform::RectTransform* rect);
+  // Sets the text when the label exists and is active and enabled; otherwise a warning.
+  static void SafeSetText(Platform::Text* text, const std::string& value);
 
   // `count` elements in random order without repeats (each gets a uniform key, stable sort by key); with too few
   // the error "Not enough elements in the list!" and an empty list.
