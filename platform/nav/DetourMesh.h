@@ -1,0 +1,27 @@
+#pragma once
+// Inside platform/nav only: the Detour objects behind a NavMeshData. The query is declared after the mesh so it goes
+// first on destruction.
+#include <memory>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+namespace Platform {
+
+struct DetourMesh {
+  struct FreeMesh {
+    void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+  };
+  struct FreeQuery {
+    void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
+  };
+
+  std::unique_ptr<dtNavMesh, FreeMesh> mesh;
+  std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
+  int tiles = 0;
+  int polygons = 0;
+  int vertices = 0;
+  unsigned int reportedFailures = 0;  // Detour failure details already logged, so a walker's every step stays quiet
+};
+
+}  // namespace Platform

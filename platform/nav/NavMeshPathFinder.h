@@ -1,0 +1,23 @@
+#pragma once
+// The path finder walkers call: the same query as NavMesh::CalculatePath, answered through a completion callback that
+// runs exactly once, before CalculatePath returns. success is true for a complete or a partial path (the corners then
+// end at the reachable point nearest the end); on false the corners are empty. The first corner is the start.
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Vector3.h"
+
+namespace Platform {
+
+struct NavMeshPathResult {
+  bool success = false;
+  std::vector<Vector3> corners;
+};
+
+class NavMeshPathFinder {
+ public:
+  using Callback = std::function<void(const NavMeshPathResult&)>;
+  static void CalculatePath(Vector3 start, Vector3 end, int areaMask, const Callback& onComplete);
+};
+
+}  // namespace Platform
