@@ -1,0 +1,43 @@
+#pragma once
+// Scene queries and the global physics settings. Queries see every collider in the world, triggers included, at the
+// poses of the last physics step (a collider that entered since is at the pose it entered with); a collider is never
+// reported from inside (a ray starting inside a box does not hit it). Every query takes a layer mask (bit n for
+// layer n). Main thread only.
+//
+// The layer matrix is symmetric and global: by default every layer touches every layer; LayerTable::Install sets
+// the game's table. A change re-filters the pairs of the running world before its next step.
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Vector3.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace Platform {
+
+class Collider;
+
+class Physics {
+ public:
+  static constexpr int32_t AllLayers = -1;
+  static constexpr int32_t IgnoreRaycastLayer = 1 << 2;
+  static constexpr int32_t DefaultRaycastLayers = ~IgnoreRaycastLayer;
+
+  // The nearest hit along the ray within maxDistance; false for a zero direction or a non-positive distance.
+  static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                      int32_t layerMask = DefaultRaycastLayers);
+  static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+                      int32_t layerMask = DefaultRaycastLayers);
+  // Every collider touching or inside the sphere, each once, ordered by instance id (creation order).
+  static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int32_t layerMask = AllLayers);
+
+  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layer1, int layer2);
+  static void ResetLayerCollisions();  // every layer touches every layer again
+  static uint32_t layerMatrixVersion();
+
+  static Vector3 gravity();
+  static void SetGravity(Vector3 gravity);
+};
+
+}  // namespace Platform

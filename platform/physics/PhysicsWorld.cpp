@@ -1,0 +1,137 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldImpl.h"
+
+namespace Platform {
+
+using namespace physics_detail;
+
+namespace {
+
+constexpr float kLongestRay = 100000.0f;
+
+bool SeenByQuery(const btBroadphaseProxy* proxy, int32_t mask) {
+  const ObjectTag* tag = TagOf(proxy);
+  return tag != nullptr && tag->hasShape && (tag->queryLayers & static_cast<uint32_t>(mask)) != 0;
+}
+
+// The nearest hit on a collider of the mask; a compound body is tested child by child, each by its own layer.
+struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
+  NearestRay(const btVector3& from, const btVector3& to, int32_t mask, const WorldImpl& world)
+      : ClosestRayResultCallback(from, to), mask(mask), world(world) {
+    m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return SeenByQuery(proxy, mask); }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderEntry* e = world.ColliderOf(r.m_collisionObject, child);
+    if (e == nullptr || !LayerInMask(e->layer, mask) || r.m_hitFraction > m_closestHitFraction)
+      return m_closestHitFraction;
+    hitCollider = e;
+    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+  int32_t mask;
+  const WorldImpl& world;
+  ColliderEntry* hitCollider = nullptr;
+};
+
+struct SphereOverlap final : btCollisionWorld::ContactResultCallback {
+  SphereOverlap(const btCollisionObject* query, int32_t mask, const WorldImpl& world)
+      : query(query), mask(mask), world(world) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return SeenByQuery(proxy, mask); }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0.0001f) return 0;
+    const bool firstIsQuery = w0->getCollisionObject() == query;
+    const btCollisionObject* other = firstIsQuery ? w1->getCollisionObject() : w0->getCollisionObject();
+    ColliderEntry* e = world.ColliderOf(other, firstIsQuery ? index1 : index0);
+    if (e != nullptr && LayerInMask(e->layer, mask)) found.push_back(e);
+    return 0;
+  }
+  const btCollisionObject* query;
+  int32_t mask;
+  const WorldImpl& world;
+  std::vector<ColliderEntry*> found;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<WorldImpl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::current().GetSystem<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::Find() {
+  Engine* e = Engine::currentOrNull();
+  return e == nullptr ? nullptr : e->FindSystem<PhysicsWorld>();
+}
+
+void PhysicsWorld::OnPhysicsStep(float dt) { impl_->Step(dt); }
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask, RaycastHit* hit) {
+  const Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero() || !(maxDistance > 0.0f)) return false;
+  const float length = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + dir * length);
+  NearestRay ray(from, to, layerMask, *impl_);
+  impl_->world.rayTest(from, to, ray);
+  ColliderEntry* e = ray.hitCollider;
+  if (!ray.hasHit() || e == nullptr) return false;
+  if (hit != nullptr) {
+    hit->point = FromBt(ray.m_hitPointWorld);
+    hit->normal = FromBt(ray.m_hitNormalWorld.normalized());
+    hit->distance = ray.m_closestHitFraction * length;
+    hit->collider = e->collider;
+  }
+  return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 centre, float radius, int32_t layerMask) {
+  std::vector<Collider*> out;
+  if (!(radius >= 0.0f)) return out;
+  btSphereShape sphere(std::max(radius, 0.0001f));
+  btCollisionObject query;
+  query.setCollisionShape(&sphere);
+  query.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
+  SphereOverlap overlap(&query, layerMask, *impl_);
+  impl_->world.contactTest(&query, overlap);
+  std::sort(overlap.found.begin(), overlap.found.end(),
+            [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; });
+  overlap.found.erase(std::unique(overlap.found.begin(), overlap.found.end()), overlap.found.end());
+  out.reserve(overlap.found.size());
+  for (ColliderEntry* e : overlap.found) out.push_back(e->collider);
+  return out;
+}
+
+size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+size_t PhysicsWorld::touchingPairCount() const { return impl_->contacts.touchingCount(); }
+
+void PhysicsWorld::AddCollider(Collider* collider) { impl_->AddCollider(collider); }
+void PhysicsWorld::RemoveCollider(Collider* collider) { impl_->RemoveCollider(collider); }
+void PhysicsWorld::RebuildCollider(Collider* collider) { impl_->RebuildCollider(collider); }
+void PhysicsWorld::EndContactsOf(Collider* collider) { impl_->contacts.EndContactsOf(collider->GetInstanceID()); }
+void PhysicsWorld::AddBody(Rigidbody* body) { impl_->AddBody(body); }
+void PhysicsWorld::RemoveBody(Rigidbody* body) { impl_->RemoveBody(body); }
+
+void PhysicsWorld::RebuildBody(Rigidbody* body) {
+  if (BodyEntry* b = impl_->FindBody(body)) impl_->RebuildBody(*b);
+}
+
+Rigidbody* PhysicsWorld::AttachedBodyOf(const Collider* collider) const {
+  ColliderEntry* e = impl_->FindCollider(collider);
+  if (e == nullptr || e->bodyId == 0) return nullptr;
+  auto it = impl_->bodies.find(e->bodyId);
+  return it == impl_->bodies.end() ? nullptr : it->second->rigidbody;
+}
+
+}  // namespace Platform

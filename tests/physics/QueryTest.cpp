@@ -1,0 +1,102 @@
+#include "PhysicsFixture.h"
+#include "platform/physics/MeshCollider.h"
+
+namespace PhysicsTest {
+namespace {
+
+class Queries : public PhysicsFixture {
+ protected:
+  // A 20 x 20 floor of two triangles facing up at y = 0 on "Voxel", a box on "Npc" standing on it, a trigger on
+  // "House" above the floor at x = -5.
+  void SetUp() override {
+    PhysicsFixture::SetUp();
+    floor = GameObject::Create("floor");
+    floor->SetLayer(LayerMask::NameToLayer("Voxel"));
+    auto* mesh = floor->AddComponent<MeshCollider>();
+    mesh->SetMesh({{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}}, {0, 1, 2, 0, 2, 3});
+    npc = Box("npc", {5, 1, 0}, {2, 2, 2}, "Npc");
+    zone = Box("zone", {-5, 1, 0}, {2, 2, 2}, "House", true);
+  }
+  GameObject* floor = nullptr;
+  GameObject* npc = nullptr;
+  GameObject* zone = nullptr;
+};
+
+TEST_F(Queries, RaycastFindsTheNearestSurfaceOfTheMask) {
+  const int32_t all = Physics::AllLayers;
+  const int32_t voxel = LayerMask::GetMask({"Voxel"});
+  struct Case {
+    const char* what;
+    Vector3 origin, direction;
+    float distance;
+    int32_t mask;
+    const char* hit;  // nullptr: no hit
+    float at;
+  };
+  const Case cases[] = {
+      {"down onto the floor", {0, 5, 0}, {0, -1, 0}, 10, all, "floor", 5},
+      {"a slanted direction is normalised", {0, 3, -3}, {0, -2, 2}, 10, all, "floor", 4.2426f},
+      {"the box top comes first", {5, 5, 0}, {0, -3, 0}, 10, all, "npc", 3},
+      {"masked to the floor, through the box", {5, 5, 0}, {0, -1, 0}, 10, voxel, "floor", 5},
+      {"triggers are seen", {-5, 5, 0}, {0, -1, 0}, 10, all, "zone", 3},
+      {"too short", {0, 5, 0}, {0, -1, 0}, 4.5f, all, nullptr, 0},
+      {"the floor's back face is not seen", {0, -1, 0}, {0, 1, 0}, 10, voxel, nullptr, 0},
+      {"a zero direction", {0, 5, 0}, {0, 0, 0}, 10, all, nullptr, 0},
+      {"a non-positive distance", {0, 5, 0}, {0, -1, 0}, 0, all, nullptr, 0},
+      {"nothing of the mask", {0, 5, 0}, {0, -1, 0}, 10, LayerMask::GetMask({"Pet"}), nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    const bool got = Physics::Raycast(c.origin, c.direction, hit, c.distance, c.mask);
+    ASSERT_EQ(got, c.hit != nullptr) << c.what;
+    if (!got) continue;
+    EXPECT_EQ(hit.collider->gameObject()->name(), c.hit) << c.what;
+    EXPECT_NEAR(hit.distance, c.at, 1e-3f) << c.what;
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f) << c.what;
+    EXPECT_NEAR((hit.point - c.origin).magnitude(), c.at, 1e-3f) << c.what;
+  }
+}
+
+TEST_F(Queries, RaycastSeesACompoundChildAndItsBody) {
+  GameObject* root = GameObject::Create("root");
+  root->transform()->SetPosition({0, 5, 8});
+  Rigidbody* rb = Body(root);
+  GameObject* head = Box("head", {0, 6, 8}, {1, 1, 1});
+  head->transform()->SetParent(root->transform());
+  Step();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 20, 8}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, head->GetComponent<Collider>());
+  EXPECT_EQ(hit.rigidbody(), rb);
+  EXPECT_NEAR(hit.point.y, 6.5f, 1e-3f);
+}
+
+TEST_F(Queries, OverlapSphereListsEachColliderOnceInCreationOrder) {
+  // Created far from the query first and moved in later, so the order cannot come from positions.
+  GameObject* late = Box("late", {0, 50, 0}, {1, 1, 1}, "Bot");
+  GameObject* body = GameObject::Create("body");
+  body->transform()->SetPosition({1, 1, 1});
+  Body(body);
+  GameObject* partA = Box("partA", {1, 1, 1}, {0.5f, 0.5f, 0.5f}, "Bot");
+  partA->transform()->SetParent(body->transform());
+  GameObject* partB = Box("partB", {1.5f, 1, 1}, {0.5f, 0.5f, 0.5f}, "Bot");
+  partB->transform()->SetParent(body->transform());
+  late->transform()->SetPosition({-1, 1, 0});
+  Step();
+
+  auto names = [](const std::vector<Collider*>& cs) {
+    std::vector<std::string> out;
+    for (Collider* c : cs) out.push_back(c->gameObject()->name());
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 1, 0}, 3)), (Names{"floor", "late", "partA", "partB"}))
+      << "the zone and the npc box are 4 m away";
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 2, 0}, 3, LayerMask::GetMask({"Bot"}))),
+            (Names{"late", "partA", "partB"}));
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 30, 0}, 1)), Names{});
+  EXPECT_EQ(names(Physics::OverlapSphere({5, 2.5f, 0}, 0.6f)), (Names{"npc"})) << "touching the box top";
+}
+
+}  // namespace
+}  // namespace PhysicsTest
