@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/physics/LayerTable.h"
 #include "scenes/SceneCatalog.h"
 #include "state/SaveTool.h"
 
@@ -22,6 +23,7 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
   Application::SetNetworkMode(options_.network);
   SystemInfo::ReadFromMachine();
   Ombrel::SaveTool::Install();
+  LayerTable::Install();
 
   RunSummary summary;
   {
