@@ -19,6 +19,7 @@
 namespace Platform {
 class Transform;
 class RectTransform;
+class Rigidbody;
 class Text;
 }
 
@@ -51,6 +52,13 @@ class GameUtils {
   // vertical, normalised and scaled by multiForce. Zero when the two points coincide.
   static Platform::Vector3 GetKnockbackImpulse(Platform::Vector3 target, Platform::Vector3 source, bool isPush,
                                                float multiForce);
+
+  // Applies GetKnockbackImpulse to the body as an impulse (GameUtilsPhysics.cpp); nothing without a body.
+  static void ForceKnockback(Platform::Rigidbody* rb, Platform::Vector3 target, Platform::Vector3 source, bool isPush,
+                             float multiForce);
+  // Pushes the target's body straight away from the origin in the ground plane with `force`; nothing without either
+  // transform or without a body on the target.
+  static void ForceKnockback(Platform::Transform* originForce, Platform::Transform* target, float force);
 
   // Destroys the object of every child; returns the same transform.
   static Platform::Transform* ClearAllChild(Platform::Transform* transform);
