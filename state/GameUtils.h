@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Vector3.h"
+#include "platform/render/Texture.h"
 #include "state/BotDataSO.h"
 #include "state/ColorType.h"
 #include "state/QualityDevice.h"
@@ -20,6 +21,7 @@ namespace Platform {
 class Transform;
 class RectTransform;
 class Rigidbody;
+class RawImage;
 class Text;
 }
 
@@ -71,6 +73,12 @@ class GameUtils {
   static void ForceBuildLayout(Platform::RectTransform* rect);
   // Sets the text when the label exists and is active and enabled; otherwise a warning.
   static void SafeSetText(Platform::Text* text, const std::string& value);
+  // Sets the texture when the image exists and is active and enabled; otherwise a warning (GameUtilsImage.cpp).
+  static void SafeSetTexture(Platform::RawImage* rawImage, Platform::TextureRef texture);
+  // The picture a Base64 text carries, at the picture's own size (sizeX, sizeY only size it until it loads). None,
+  // with a warning, for an empty text; none, with the error "Error decoding Base64 string: " and the reason, when the
+  // text or the picture in it is broken (GameUtilsImage.cpp).
+  static Platform::TextureRef DecodeBase64(const std::string& base64String, int sizeX, int sizeY);
 
   // `count` elements in random order without repeats (each gets a uniform key, stable sort by key); with too few
   // the error "Not enough elements in the list!" and an empty list.
