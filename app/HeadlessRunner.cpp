@@ -3,14 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/engine/Application.h"
+#include "app/GameStartup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/SystemInfo.h"
-#include "platform/physics/LayerTable.h"
-#include "scenes/SceneCatalog.h"
-#include "state/SaveTool.h"
 
 namespace Hoardmania::App {
 
@@ -18,18 +13,12 @@ using namespace Platform;
 
 RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
   auto wallStart = std::chrono::steady_clock::now();
-  Application::SetPersistentDataPath(options_.dataDir.empty() ? Application::DefaultPersistentDataPath()
-                                                              : options_.dataDir);
-  Application::SetNetworkMode(options_.network);
-  SystemInfo::ReadFromMachine();
-  Ombrel::SaveTool::Install();
-  LayerTable::Install();
+  GameStartup::PrepareServices(options_);
 
   RunSummary summary;
   {
     Engine engine(EngineOptions{options_.seed});
-    Scenes::SceneCatalog::RegisterAll();
-    SceneManager::LoadSceneAsync(Scenes::kLoadingScene, LoadSceneMode::Single);
+    GameStartup::StartGame();
 
     while (true) {
       if (stopRequested.load() || Application::isQuitRequested()) {

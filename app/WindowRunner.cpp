@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 
+#include "app/GameStartup.h"
 #include "platform/backend/sdl/GameWindow.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/SystemInfo.h"
-#include "scenes/SceneCatalog.h"
 
 namespace Hoardmania::App {
 
@@ -30,23 +29,33 @@ double Percentile(std::vector<double> values, double p) {
 
 bool WindowRunner::DisplayAvailable() { return Sdl::SdlWindow::DisplayAvailable(); }
 
+WindowRunner::WindowRunner(RunOptions options) : options_(std::move(options)) {}
+WindowRunner::~WindowRunner() = default;
+
+bool WindowRunner::Open() {
+  Sdl::WindowOptions windowOptions;
+  windowOptions.vsync = options_.screenshot.empty();
+  try {
+    window_ = std::make_unique<Sdl::GameWindow>(windowOptions);
+  } catch (const std::exception& e) {
+    Log::Warning(std::string("No window: ") + e.what());
+    return false;
+  }
+  return true;
+}
+
 RunSummary WindowRunner::Run(const std::atomic<bool>& stopRequested) {
+  if (!window_) throw std::logic_error("WindowRunner::Run before a successful Open");
   auto wallStart = Clock::now();
-  Application::SetPersistentDataPath(options_.dataDir.empty() ? Application::DefaultPersistentDataPath()
-                                                              : options_.dataDir);
-  Application::SetNetworkMode(options_.network);
-  SystemInfo::ReadFromMachine();
+  GameStartup::PrepareServices(options_);
 
   const bool screenshot = !options_.screenshot.empty();
-  Sdl::WindowOptions windowOptions;
-  windowOptions.vsync = !screenshot;
-  Sdl::GameWindow window(windowOptions);
+  Sdl::GameWindow& window = *window_;
 
   RunSummary summary;
   {
     Engine engine(EngineOptions{options_.seed});
-    Scenes::SceneCatalog::RegisterAll();
-    SceneManager::LoadSceneAsync(Scenes::kLoadingScene, LoadSceneMode::Single);
+    GameStartup::StartGame();
 
     auto frameStart = Clock::now();
     float step = HeadlessRunner::kFrameStep;
@@ -84,13 +93,18 @@ RunSummary WindowRunner::Run(const std::atomic<bool>& stopRequested) {
 }
 
 std::string WindowRunner::Describe(const RunSummary& s) const {
+  char frames[96] = "";
+  // A screenshot run draws one frame only, so its frame times say nothing about drawing.
+  if (options_.screenshot.empty())
+    std::snprintf(frames, sizeof frames, ", frame %.2f ms median %.2f ms p95", Percentile(frameMs_, 0.5),
+                  Percentile(frameMs_, 0.95));
   char line[320];
   std::snprintf(line, sizeof line,
-                "hoardmania: window run %s after %.2f s of game time, %lld frames, %.2f s wall, frame %.2f ms median "
-                "%.2f ms p95, seed %llu, %zu objects%s",
-                s.interrupted ? "stopped" : "finished", s.gameSeconds, s.frames, s.wallSeconds,
-                Percentile(frameMs_, 0.5), Percentile(frameMs_, 0.95), static_cast<unsigned long long>(options_.seed),
-                s.objects, screenshotSaved_ ? ", screenshot saved" : "");
+                "hoardmania: window run %s after %.2f s of game time, %lld frames, %.2f s wall%s, seed %llu, "
+                "%zu objects%s",
+                s.interrupted ? "stopped" : "finished", s.gameSeconds, s.frames, s.wallSeconds, frames,
+                static_cast<unsigned long long>(options_.seed), s.objects,
+                screenshotSaved_ ? ", screenshot saved" : "");
   return line;
 }
 

@@ -1,4 +1,4 @@
-// hoardmania: the game's executable. Runs headless (no window yet in this build).
+// hoardmania: the game's executable. A window where a display exists, headless otherwise or when asked.
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -8,6 +8,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/RunOptions.h"
+#include "app/WindowRunner.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -32,11 +33,21 @@ int main(int argc, char** argv) {
 
   RunOptions options = parsed.options;
   if (!options.seedGiven) options.seed = std::random_device{}();
-  if (!options.headless) {
-    Platform::Log::Info("No window backend in this build; running headless");
+  if (!options.headless && !WindowRunner::DisplayAvailable()) {
+    Platform::Log::Info("No display found; running headless");
     options.headless = true;
   }
   try {
+    if (!options.headless) {
+      WindowRunner window(options);
+      if (window.Open()) {
+        RunSummary summary = window.Run(stopRequested);
+        std::cout << window.Describe(summary) << std::endl;
+        return options.screenshot.empty() || window.screenshotSaved() ? 0 : 1;
+      }
+      Platform::Log::Info("Running headless");
+    }
+    if (!options.screenshot.empty()) Platform::Log::Warning("--screenshot needs a window; no picture is taken");
     HeadlessRunner runner(options);
     RunSummary summary = runner.Run(stopRequested);
     std::cout << HeadlessRunner::Describe(summary, options) << std::endl;

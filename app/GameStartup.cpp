@@ -1,0 +1,28 @@
+#include "app/GameStartup.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SystemInfo.h"
+#include "platform/physics/LayerTable.h"
+#include "scenes/SceneCatalog.h"
+#include "state/SaveTool.h"
+
+namespace Hoardmania::App {
+
+using namespace Platform;
+
+void GameStartup::PrepareServices(const RunOptions& options) {
+  Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
+                                                             : options.dataDir);
+  Application::SetNetworkMode(options.network);
+  SystemInfo::ReadFromMachine();
+  Ombrel::SaveTool::Install();
+  LayerTable::Install();
+}
+
+void GameStartup::StartGame() {
+  Scenes::SceneCatalog::RegisterAll();
+  SceneManager::LoadSceneAsync(Scenes::kLoadingScene, LoadSceneMode::Single);
+}
+
+}  // namespace Hoardmania::App

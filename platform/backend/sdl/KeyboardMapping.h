@@ -1,0 +1,26 @@
+#pragma once
+// Where the keyboard's virtual fingers touch the screen: the movement joystick (W, A, S, D push a finger from its
+// centre towards the edge of its radius) and the jump button (Space holds a finger on it). Screen pixels, origin at
+// the bottom left. Data only: the game's HUD sets it once its joystick and buttons are laid out; until then the
+// defaults put the joystick at the lower left and jump at the lower right of the screen.
+#include "platform/engine/Vector2.h"
+
+namespace Platform::Sdl {
+
+struct KeyboardMapping {
+  bool enabled = true;
+  Vector2 joystickCentre{180.0f, 180.0f};
+  float joystickRadius = 90.0f;
+  Vector2 jumpButton{1100.0f, 160.0f};
+
+  static KeyboardMapping DefaultFor(float screenWidth, float screenHeight) {
+    KeyboardMapping m;
+    float unit = screenHeight > 0.0f ? screenHeight : 720.0f;
+    m.joystickCentre = {unit * 0.25f, unit * 0.25f};
+    m.joystickRadius = unit * 0.125f;
+    m.jumpButton = {screenWidth - unit * 0.25f, unit * 0.22f};
+    return m;
+  }
+};
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,185 @@
+#include "platform/backend/sdl/UiTreeReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Platform::Sdl {
+
+namespace {
+
+Color Tinted(Color c, Color tint, float alpha) {
+  return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha};
+}
+
+// World points of one canvas to screen pixels, y down.
+struct ScreenMap {
+  const Camera* camera = nullptr;  // nullptr: an overlay, whose world units are pixels
+  float height = 0.0f;
+
+  std::optional<Vector2> Project(Vector3 world) const {
+    if (!camera) return Vector2{world.x, height - world.y};
+    Vector3 s = camera->WorldToScreenPoint(world);
+    if (s.z <= 0.0f) return std::nullopt;
+    return Vector2{s.x, height - s.y};
+  }
+};
+
+struct Box2 {
+  Vector2 min{1e30f, 1e30f};
+  Vector2 max{-1e30f, -1e30f};
+  void Add(Vector2 p) {
+    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+  }
+  bool empty() const { return max.x <= min.x || max.y <= min.y; }
+};
+
+// The screen box of a rectangle's four world corners; nothing when a corner is behind the camera.
+std::optional<Box2> ScreenBox(const RectTransform* rect, const ScreenMap& map) {
+  Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  Box2 box;
+  for (const Vector3& c : corners) {
+    auto p = map.Project(c);
+    if (!p) return std::nullopt;
+    box.Add(*p);
+  }
+  return box;
+}
+
+// The intersection of every clip above a graphic; nothing when it is empty.
+std::optional<Box2> ClipOf(const std::vector<const RectTransform*>* clips, const ScreenMap& map) {
+  Box2 clip{{-1e30f, -1e30f}, {1e30f, 1e30f}};
+  if (!clips) return clip;
+  for (const RectTransform* r : *clips) {
+    auto box = ScreenBox(r, map);
+    if (!box) return std::nullopt;
+    clip.min = {std::max(clip.min.x, box->min.x), std::max(clip.min.y, box->min.y)};
+    clip.max = {std::min(clip.max.x, box->max.x), std::min(clip.max.y, box->max.y)};
+  }
+  if (clip.empty()) return std::nullopt;
+  return clip;
+}
+
+// With preserveAspect, the largest rectangle of the sprite's shape centred in the image's rectangle.
+Rect DrawnRect(const Image& image, Rect r) {
+  if (!image.preserveAspect() || !image.sprite() || image.type() == Image::Type::Filled) return r;
+  Vector2 s = image.sprite()->size;
+  if (s.x <= 0 || s.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+  float scale = std::min(r.width / s.x, r.height / s.y);
+  Vector2 size = s * scale;
+  return {r.x + (r.width - size.x) * 0.5f, r.y + (r.height - size.y) * 0.5f, size.x, size.y};
+}
+
+void DrawImage(Image& image, const GraphicVisit& visit, const ScreenMap& map, SpriteTextures& textures,
+               UiDrawList& out) {
+  Color colour = Tinted(image.color(), visit.tint, visit.effect.alpha);
+  if (colour.a <= 0.0f) return;
+  Transform* t = image.transform();
+  Rect whole = image.rectTransform()->rect();
+  Rect r = DrawnRect(image, whole);
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  uint32_t texture = textures.TextureOf(image.sprite());
+  auto project = [&](Vector2 local) { return map.Project(t->TransformPoint({local.x, local.y, 0.0f})); };
+
+  if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f) {
+    UiQuad q;
+    const Vector2 local[4] = {{r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}, {r.xMin(), r.yMin()}};
+    for (int i = 0; i < 4; ++i) {
+      auto p = project(local[i]);
+      if (!p) return;
+      q.corners[i] = *p;
+    }
+    q.colour = colour;
+    q.texture = texture;
+    out.Add(q);
+  } else {
+    for (const std::vector<Vector2>& piece : image.FillGeometry()) {
+      UiPolygon poly;
+      poly.colour = colour;
+      poly.texture = texture;
+      for (Vector2 local : piece) {
+        auto p = project(local);
+        if (!p) return;
+        poly.points.push_back(*p);
+        poly.uvs.push_back({(local.x - whole.xMin()) / whole.width, 1.0f - (local.y - whole.yMin()) / whole.height});
+      }
+      out.Add(std::move(poly));
+    }
+  }
+
+  const SpriteRef& sprite = image.sprite();
+  if (!sprite || sprite->glyph.empty()) return;
+  auto top = project({r.center().x, r.yMax()}), bottom = project({r.center().x, r.yMin()});
+  auto left = project({r.xMin(), r.center().y}), right = project({r.xMax(), r.center().y});
+  if (!top || !bottom || !left || !right) return;
+  float height = Vector2::Distance(*top, *bottom);
+  Vector2 centre = (*top + *bottom) * 0.5f;
+  float halfWidth = Vector2::Distance(*left, *right) * 0.5f;
+  UiText glyph;
+  glyph.boxMin = {centre.x - halfWidth, centre.y - height * 0.5f};
+  glyph.boxMax = {centre.x + halfWidth, centre.y + height * 0.5f};
+  glyph.fontSize = height * 0.62f;
+  glyph.horizontal = UiAlign::Center;
+  glyph.vertical = UiAlign::Center;
+  glyph.wrap = false;
+  glyph.runs.push_back({sprite->glyph, Tinted(sprite->glyphColour, visit.tint, visit.effect.alpha * image.color().a)});
+  out.Add(std::move(glyph));
+}
+
+void DrawLabel(Text& text, const GraphicVisit& visit, const ScreenMap& map, UiDrawList& out) {
+  if (visit.effect.alpha <= 0.0f) return;
+  const TextInfo& info = text.textInfo();
+  Transform* t = text.transform();
+  UiGlyphs glyphs;
+  for (const TextCharacterInfo& c : info.characterInfo) {
+    if (!c.isVisible) continue;
+    Color colour = c.color;
+    size_t corner = static_cast<size_t>(c.vertexIndex) + 1;  // the cell's top-left vertex
+    if (c.vertexIndex >= 0 && corner < info.mesh.colors.size()) colour = info.mesh.colors[corner];
+    colour = Tinted(colour, visit.tint, visit.effect.alpha);
+    if (colour.a <= 0.0f) continue;
+    auto top = map.Project(t->TransformPoint({c.bottomLeft.x, c.topRight.y, 0.0f}));
+    auto bottom = map.Project(t->TransformPoint({c.bottomLeft.x, c.bottomLeft.y, 0.0f}));
+    if (!top || !bottom) continue;
+    float cell = Vector2::Distance(*top, *bottom);
+    float size = cell / UiTreeReader::kLineSpacing;
+    glyphs.glyphs.push_back({*top + Vector2{0.0f, (cell - size) * 0.5f}, size, colour, c.character});
+  }
+  if (!glyphs.glyphs.empty()) out.Add(std::move(glyphs));
+}
+
+}  // namespace
+
+void UiTreeReader::Read(const CanvasRegistry& registry, Vector2Int screen, UiDrawList& out) {
+  for (Canvas* canvas : registry.RootCanvasesInDrawOrder()) {
+    ScreenMap map{nullptr, static_cast<float>(screen.y)};
+    if (canvas->renderMode() == Canvas::RenderMode::WorldSpace) {
+      map.camera = canvas->worldCamera() ? canvas->worldCamera() : Camera::main();
+      if (!map.camera) continue;
+    }
+    canvas->Walk([&](const GraphicVisit& visit) {
+      auto clip = ClipOf(visit.clips, map);
+      if (!clip) return;
+      bool clipped = visit.clips && !visit.clips->empty();
+      if (clipped) out.PushClip(clip->min, clip->max);
+      if (auto* image = dynamic_cast<Image*>(visit.graphic))
+        DrawImage(*image, visit, map, textures_, out);
+      else if (auto* text = dynamic_cast<Text*>(visit.graphic))
+        DrawLabel(*text, visit, map, out);
+      if (clipped) out.PopClip();
+    });
+  }
+}
+
+}  // namespace Platform::Sdl

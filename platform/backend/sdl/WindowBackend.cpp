@@ -1,0 +1,43 @@
+#include "platform/backend/sdl/WindowBackend.h"
+
+#include "platform/backend/sdl/FrameCapture.h"
+#include "platform/backend/sdl/Gl.h"
+#include "platform/engine/Log.h"
+
+namespace Platform::Sdl {
+
+std::string WindowBackend::DefaultFontPath() { return HM_UI_FONT; }
+
+WindowBackend::WindowBackend(const WindowOptions& options, const std::string& fontPath) {
+  window_ = std::make_unique<SdlWindow>(options);
+  Log::Info("Window " + std::to_string(options.width) + "x" + std::to_string(options.height) + " on " +
+            window_->DescribeGl());
+  renderer_ = std::make_unique<Renderer>();
+  ui_ = std::make_unique<UiPainter>(window_->handle(), window_->glContext(), fontPath);
+  audio_ = std::make_unique<SdlAudioOutput>();
+  events_ = std::make_unique<SdlEventPump>(window_->handle());
+}
+
+WindowBackend::~WindowBackend() {
+  events_.reset();
+  audio_.reset();
+  ui_.reset();
+  renderer_.reset();
+  window_.reset();
+}
+
+Renderer::Stats WindowBackend::Draw(const FrameScene& scene, float timeSeconds) {
+  Vector2Int size = screenSize();
+  Renderer::Stats stats = renderer_->DrawWorld(scene, size.x, size.y, timeSeconds);
+  ui_->Draw(scene.ui);
+  return stats;
+}
+
+void WindowBackend::WaitForGpu() { glFinish(); }
+
+RgbaImage WindowBackend::Capture() const {
+  Vector2Int size = window_->drawableSize();
+  return FrameCapture::ReadBackBuffer(size.x, size.y);
+}
+
+}  // namespace Platform::Sdl
