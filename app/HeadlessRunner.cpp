@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameStartup.h"
+#include "scenes/SceneCatalog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -28,6 +29,7 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
       if (options_.seconds && engine.time().time + 1e-9 >= *options_.seconds) break;
       engine.Frame(kFrameStep);
     }
+    summary.city = Scenes::SceneCatalog::DescribeCity();
     engine.SendApplicationQuit();
     summary.gameSeconds = engine.time().time;
     summary.frames = engine.time().frameCount;
@@ -38,12 +40,13 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
 }
 
 std::string HeadlessRunner::Describe(const RunSummary& s, const RunOptions& o) {
-  char line[256];
+  char line[512];
   std::snprintf(line, sizeof line,
                 "hoardmania: headless run %s after %.2f s of game time, %lld frames, %.2f s wall, seed %llu, "
-                "%zu objects",
+                "%zu objects%s%s",
                 s.interrupted ? "stopped" : "finished", s.gameSeconds, s.frames, s.wallSeconds,
-                static_cast<unsigned long long>(o.seed), s.objects);
+                static_cast<unsigned long long>(o.seed), s.objects, s.city.empty() ? "" : "; ",
+                s.city.c_str());
   return line;
 }
 

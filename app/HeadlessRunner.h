@@ -15,6 +15,7 @@ struct RunSummary {
   double wallSeconds = 0.0;
   size_t objects = 0;
   bool interrupted = false;
+  std::string city;  // what the city held at the end
 };
 
 class HeadlessRunner {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/GameStartup.h"
+#include "scenes/SceneCatalog.h"
 #include "platform/backend/sdl/GameWindow.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -83,6 +84,7 @@ RunSummary WindowRunner::Run(const std::atomic<bool>& stopRequested) {
       screenshotSaved_ = window.SaveScreenshot(options_.screenshot);
       window.Present();
     }
+    summary.city = Scenes::SceneCatalog::DescribeCity();
     engine.SendApplicationQuit();
     summary.gameSeconds = engine.time().time;
     summary.frames = engine.time().frameCount;
@@ -98,13 +100,13 @@ std::string WindowRunner::Describe(const RunSummary& s) const {
   if (options_.screenshot.empty())
     std::snprintf(frames, sizeof frames, ", frame %.2f ms median %.2f ms p95", Percentile(frameMs_, 0.5),
                   Percentile(frameMs_, 0.95));
-  char line[320];
+  char line[640];
   std::snprintf(line, sizeof line,
                 "hoardmania: window run %s after %.2f s of game time, %lld frames, %.2f s wall%s, seed %llu, "
-                "%zu objects%s",
+                "%zu objects%s%s%s",
                 s.interrupted ? "stopped" : "finished", s.gameSeconds, s.frames, s.wallSeconds, frames,
                 static_cast<unsigned long long>(options_.seed), s.objects,
-                screenshotSaved_ ? ", screenshot saved" : "");
+                screenshotSaved_ ? ", screenshot saved" : "", s.city.empty() ? "" : "; ", s.city.c_str());
   return line;
 }
 

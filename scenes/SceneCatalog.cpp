@@ -2,6 +2,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/MainScene.h"
+#include "world/BotsManager.h"
+#include "world/HouseController.h"
+#include "world/SlotController.h"
 #include "state/ContentLibrary.h"
 #include "state/GameData.h"
 #include "state/GameOptimize.h"
@@ -22,6 +26,23 @@ void BuildLoadingScene() {
 
 }  // namespace
 
-void SceneCatalog::RegisterAll() { Platform::SceneManager::RegisterScene(kLoadingScene, BuildLoadingScene); }
+void SceneCatalog::RegisterAll() {
+  Platform::SceneManager::RegisterScene(kLoadingScene, BuildLoadingScene);
+  MainScene::Register();
+}
+
+std::string SceneCatalog::DescribeCity() {
+  auto* spawner = Ombrel::Controller::BotsManager::Get();
+  if (spawner == nullptr) return "";
+  int seated = 0;
+  if (auto* home = Ombrel::Building::HouseController::GetPlayerHouse()) {
+    for (const auto* list : {&home->slots, &home->slots2ndFloor})
+      for (const auto& slot : *list)
+        if (slot && slot->botAtSlot) ++seated;
+  }
+  return "street bots " + std::to_string(spawner->spawnedCount) + " spawned, " +
+         std::to_string(spawner->returnedCount) + " back in the pool, " + std::to_string(spawner->activeBotCount()) +
+         " walking; " + std::to_string(seated) + " seated in the player's house";
+}
 
 }  // namespace Hoardmania::Scenes

@@ -1,0 +1,19 @@
+#pragma once
+// The rivals' table of claimed street bots, as a bot that settles into a slot releases its claim. The table installs
+// itself with Set; until then there are no claims to release. The pointer is not owned. Main thread only.
+namespace Ombrel::Bot {
+class BotController;
+}
+
+namespace Ombrel {
+
+class IBotClaims {
+ public:
+  virtual ~IBotClaims() = default;
+  virtual void ReleaseBot(Bot::BotController& bot) = 0;
+
+  static IBotClaims& Current();
+  static void Set(IBotClaims* service);
+};
+
+}  // namespace Ombrel

@@ -1,0 +1,18 @@
+#pragma once
+// The HUD as the city calls it: the red alert banner with a message (someone entering the player's house). The HUD
+// installs itself with Set when it is created and clears it when it goes; until then alerts are dropped. The pointer
+// is not owned. Main thread only.
+#include <string>
+
+namespace Ombrel {
+
+class IGameView {
+ public:
+  virtual ~IGameView() = default;
+  virtual void ShowAlertPanelAndMess(const std::string& mes) = 0;
+
+  static IGameView& Current();
+  static void Set(IGameView* service);
+};
+
+}  // namespace Ombrel

@@ -1,0 +1,106 @@
+#include "world/ItemController.h"
+
+#include "platform/engine/Time.h"
+#include "state/PlayerData.h"
+#include "world/HouseController.h"
+
+namespace Ombrel::Controller {
+
+namespace {
+
+// The default number text of the original: whole seconds without decimals, others with as few as needed.
+std::string NumberText(float value) {
+  if (value == static_cast<float>(static_cast<int64_t>(value))) return std::to_string(static_cast<int64_t>(value));
+  std::string text = std::to_string(value);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void ItemController::Start() {
+  ShowAds(rewardTarget > 0);
+  const bool ownable = itemType == Item_type::Item || itemType == Item_type::Fashion ||
+                       itemType == Item_type::UnlockFloor || itemType == Item_type::Defensive;
+  const PlayerData* player = PlayerData::Get();
+  if (ownable && player != nullptr && player->IsUnlockItem(id)) gameObject()->SetActive(false);
+  UpdateTextCanvas();
+}
+
+void ItemController::Update() {
+  if (waitingReward) return;
+  if (timeCurrent <= 0.0f) return;
+  timeRefesh += Platform::Time::deltaTime();
+  if (timeRefesh < 1.0f) return;
+  timeRefesh = 0.0f;
+  if (itemType == Item_type::LockGate) OnUpdateLockGate();
+}
+
+void ItemController::SetItemOfHouseOwner(Building::HouseController* house) {
+  if (house == nullptr) return;
+  houseOwner = house;
+  timeCurrent = 0.0f;
+  UpdateTextCanvas();
+}
+
+void ItemController::SetLockHouse() {
+  Building::HouseController* house = houseOwner.get();
+  if (house == nullptr) return;
+  if (rewardTarget != 0)
+    house->SetLockReward(true);
+  else
+    house->SetLocked(true);
+  timeCurrent = timeCountdown;
+  ShowAds(false);
+  UpdateTextCanvas();
+}
+
+void ItemController::SetUpdateLockOtherFloor() {
+  timeCurrent = timeCountdown;
+  ShowAds(false);
+  UpdateTextCanvas();
+}
+
+void ItemController::UpdateTimeLock(float time) {
+  if (itemType != Item_type::LockGate) return;
+  timeCurrent = time;
+  ShowAds(false);
+  UpdateTextCanvas();
+}
+
+void ItemController::OnUpdateLockGate() {
+  Building::HouseController* house = houseOwner.get();
+  if (house == nullptr) return;
+  timeCurrent -= 1.0f;
+  if (timeCurrent <= 0.0f) {
+    if (house->blackboard) house->blackboard->isHomeLocked = false;
+    timeCurrent = 0.0f;
+    if (rewardTarget != 0)
+      house->SetLockReward(false);
+    else
+      house->SetLocked(false);
+    ShowAds(rewardTarget > 0);
+  }
+  UpdateTextCanvas();
+}
+
+void ItemController::UpdateTextCanvas() {
+  if (!txtCanvas) return;
+  if (itemType != Item_type::LockGate) {
+    txtCanvas->SetText(rewardTarget > 1 ? std::to_string(rewardCount) + "/" + std::to_string(rewardTarget) : "");
+    return;
+  }
+  if (timeCurrent <= 0.0f) {
+    txtCanvas->SetText(rewardTarget <= 0 ? "60s\n\n<color=#FF0000>free</color>" : "180s\n\n<color=#FF000000>.</color>");
+    return;
+  }
+  ShowAds(false);
+  txtCanvas->SetText("Locked:\n" + NumberText(timeCurrent) + "s\n<color=#FF000000>.</color>");
+}
+
+void ItemController::ShowAds(bool show) {
+  if (groupAds) groupAds->SetActive(show);
+}
+
+}  // namespace Ombrel::Controller
