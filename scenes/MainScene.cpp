@@ -1,5 +1,7 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/CityOverview.h"
+
 #include <memory>
 #include <set>
 
@@ -208,6 +210,9 @@ void MainScene::Build() {
   CheckGateCell(*generator, layout.gateEnd1, CityMapTerrainGenerator::kFarGateIndex, "gateEnd1");
   CheckGateCell(*generator, layout.gateStart2, CityMapTerrainGenerator::kStartGateIndex, "gateStart2");
   CheckGateCell(*generator, layout.gateEnd2, CityMapTerrainGenerator::kFarGateIndex, "gateEnd2");
+
+  CityOverview::BuildCamera();
+  CityOverview::BuildHud();
 }
 
 }  // namespace Hoardmania::Scenes

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/FileSystem.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Texture.h"
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+class GameScreenshotTest : public ::testing::Test {
+ protected:
+  static std::string Run(const std::string& args) {
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                          std::string(HM_GAME_BINARY) + " " + args + " > /dev/null 2>&1";
+    return std::system(command.c_str()) == 0 ? "" : "hoardmania failed: " + command;
+  }
+  Pixel At(int x, int y) const {
+    size_t i = (static_cast<size_t>(y) * picture.width + x) * 4;
+    return {picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2]};
+  }
+  template <class F>
+  double Share(F&& matches) const {
+    size_t hits = 0, all = static_cast<size_t>(picture.width) * picture.height;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) hits += matches(At(x, y)) ? 1 : 0;
+    return static_cast<double>(hits) / static_cast<double>(all);
+  }
+  Platform::Texture picture;
+};
+
+TEST_F(GameScreenshotTest, TheMainSceneShowsTheCityItsHousesAndTheCoinCounter) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  auto dir = std::filesystem::temp_directory_path() / "hm-game-shot";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string png = (dir / "frame.png").string();
+  ASSERT_EQ(Run("--seconds 3 --seed 5 --network off --data-dir " + (dir / "data").string() + " --screenshot " + png),
+            "");
+  auto bytes = Platform::FileSystem::ReadAll(png);
+  ASSERT_TRUE(bytes);
+  ASSERT_TRUE(Platform::LoadImage(picture, *bytes));
+  ASSERT_EQ(picture.width, 1280);
+  ASSERT_EQ(picture.height, 720);
+
+  // The city's ground lots and roads, and the pale house walls, each cover a fair part of the frame.
+  double ground = Share([](Pixel p) { return p.g > p.r + 40 && p.g > p.b + 40; });
+  double road = Share([](Pixel p) {
+    return std::abs(p.r - p.g) < 14 && p.b >= p.g && p.b - p.g < 24 && p.r > 60 && p.r < 140;
+  });
+  double walls = Share([](Pixel p) { return p.r > 190 && p.g > 180 && p.b > 150 && p.r > p.b + 8; });
+  EXPECT_GT(ground, 0.05) << "ground";
+  EXPECT_GT(road, 0.05) << "road";
+  EXPECT_GT(walls, 0.02) << "house walls";
+
+  // The sky above the city, and the coin counter's dark panel with its yellow amount at the top left.
+  Pixel sky = At(640, 20);
+  EXPECT_GT(sky.b, sky.r + 30);
+  Pixel panel = At(40, 70);
+  EXPECT_LT(panel.r, 70);
+  EXPECT_LT(panel.g, 70);
+  bool yellow = false;
+  for (int y = 24; y < 80 && !yellow; ++y)
+    for (int x = 24; x < 244 && !yellow; ++x) {
+      Pixel p = At(x, y);
+      yellow = p.r > 200 && p.g > 160 && p.b < 120;
+    }
+  EXPECT_TRUE(yellow) << "coin amount";
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
