@@ -86,11 +86,7 @@ std::shared_ptr<CityMapTerrainGenerator> MakeGenerator(const MainScene::Layout& 
     generator->waterLevel = voxels.waterLevel.value_or(generator->waterLevel);
     generator->maxHeight = voxels.maxHeight.value_or(generator->maxHeight);
   }
-  generator->roadVoxel = env.GetVoxelDefinition(layout.roadVoxel);
-  generator->groundVoxel = env.GetVoxelDefinition(layout.groundVoxel);
-  VoxelDefinition** walls[] = {&generator->wallVoxelA, &generator->wallVoxelB, &generator->wallVoxelC};
-  for (size_t i = 0; i < 3 && i < layout.wallVoxels.size(); ++i)
-    *walls[i] = env.GetVoxelDefinition(layout.wallVoxels[i]);
+  generator->UseVoxels(env, layout.roadVoxel, layout.groundVoxel, layout.wallVoxels);
   generator->gateStart = Template{CityGateTemplate::kStart};
   generator->gateEnd = Template{CityGateTemplate::kEnd};
   generator->playerHouse = Template{HouseTemplate::kName};

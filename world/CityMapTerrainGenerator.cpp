@@ -45,6 +45,14 @@ void CityMapTerrainGenerator::Init() {
 
 // A missing map is reported once per read; the map then counts as read (empty), so zone queries stay quiet and
 // every column reads as ground.
+void CityMapTerrainGenerator::UseVoxels(Platform::CubelaneEnvironment& env, const std::string& road,
+                                        const std::string& ground, const std::vector<std::string>& walls) {
+  roadVoxel = env.GetVoxelDefinition(road);
+  groundVoxel = env.GetVoxelDefinition(ground);
+  Platform::VoxelDefinition** wallSlots[] = {&wallVoxelA, &wallVoxelB, &wallVoxelC};
+  for (size_t i = 0; i < 3 && i < walls.size(); ++i) *wallSlots[i] = env.GetVoxelDefinition(walls[i]);
+}
+
 void CityMapTerrainGenerator::LoadCityMap() {
   mapRead_ = true;
   zoneMap.clear();

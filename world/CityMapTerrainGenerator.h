@@ -56,6 +56,9 @@ class CityMapTerrainGenerator : public Platform::CubelaneTerrainGenerator {
   Platform::VoxelBounds GetPaintBounds() override;
 
   void LoadCityMap();
+  // Takes the road, ground and three wall voxels from the environment's definitions by name.
+  void UseVoxels(Platform::CubelaneEnvironment& env, const std::string& road = "Road",
+                 const std::string& ground = "Ground", const std::vector<std::string>& walls = {"WallA", "WallB", "WallC"});
   ZoneInfo CharToZone(char character) const;
   ZoneInfo GetZoneFromMap(int worldX, int worldZ);
   Platform::Template GetTemplateBuilding(int id) const;

@@ -44,11 +44,7 @@ struct City {
     gen = std::make_shared<CityMapTerrainGenerator>();
     gen->waterLevel = 16;
     gen->maxHeight = 32;
-    gen->roadVoxel = env->GetVoxelDefinition("Road");
-    gen->groundVoxel = env->GetVoxelDefinition("Ground");
-    gen->wallVoxelA = env->GetVoxelDefinition("WallA");
-    gen->wallVoxelB = env->GetVoxelDefinition("WallB");
-    gen->wallVoxelC = env->GetVoxelDefinition("WallC");
+    gen->UseVoxels(*env);
     gen->cityMapData = ReadContent("city_map.txt");
     env->terrainGenerator = gen;
   }

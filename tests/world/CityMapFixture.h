@@ -35,11 +35,7 @@ class CityMapFixture : public ::testing::Test {
     gen = std::make_shared<CityMapTerrainGenerator>();
     gen->waterLevel = 16;
     gen->maxHeight = 32;
-    gen->roadVoxel = env->GetVoxelDefinition("Road");
-    gen->groundVoxel = env->GetVoxelDefinition("Ground");
-    gen->wallVoxelA = env->GetVoxelDefinition("WallA");
-    gen->wallVoxelB = env->GetVoxelDefinition("WallB");
-    gen->wallVoxelC = env->GetVoxelDefinition("WallC");
+    gen->UseVoxels(*env);
     gen->gateStart = Template{"GateStart"};
     gen->gateEnd = Template{"GateEnd"};
     gen->playerHouse = Template{"PlayerHouse"};
