@@ -70,7 +70,9 @@ void SlotController::EarnIncome() {
   const float bonusReward = player != nullptr ? player->GetBonusReward() : 1.0f;
   const float bonusIncome = player != nullptr ? player->bonus_income : 0.0f;
   totalIncome = SaturatingAdd(totalIncome, PlayerIncomeTick(data->income, bonusReward, bonusIncome));
-  ShowIncome("$" + GameUtils::ConvertCurrencyToString(totalIncome));
+  std::string text = "$";
+  text += GameUtils::ConvertCurrencyToString(totalIncome);
+  ShowIncome(text);
 }
 
 void SlotController::SetWaitBotMove() { slotState = Slot_state::WaitBot; }
