@@ -18,6 +18,21 @@ using Platform::Serial::SerialError;
 
 namespace {
 
+// An absent collection is nil; a present one is its header and then each element (or key and value).
+template <class C, class F>
+void WriteArrayOrNil(MsgPackWriter& w, const std::optional<C>& c, F&& element) {
+  if (!c) return w.WriteNil();
+  w.WriteArrayHeader(c->size());
+  for (const auto& e : *c) element(e);
+}
+
+template <class M, class F>
+void WriteMapOrNil(MsgPackWriter& w, const std::optional<M>& m, F&& entry) {
+  if (!m) return w.WriteNil();
+  w.WriteMapHeader(m->size());
+  for (const auto& [key, value] : *m) entry(key, value);
+}
+
 void WriteText(MsgPackWriter& w, const std::string& s) {
   if (s.empty())
     w.WriteNil();
@@ -58,15 +73,10 @@ void WriteProfile(MsgPackWriter& w, const UserInfoData* u) {
   w.WriteString("id_character_model");
   WriteText(w, u->id_character_model);
   w.WriteString("dictFashion");
-  if (!u->dictFashion) {
-    w.WriteNil();
-    return;
-  }
-  w.WriteMapHeader(u->dictFashion->size());
-  for (const auto& [type, piece] : *u->dictFashion) {
+  WriteMapOrNil(w, u->dictFashion, [&](Fashion_type type, const auto& piece) {
     w.WriteInt(static_cast<int32_t>(type));
     WriteFashion(w, piece.get());
-  }
+  });
 }
 
 // ---- reading ----
@@ -219,56 +229,26 @@ std::vector<uint8_t> SaveFileCodec::Encode(const PlayerData& d) {
   WriteProfile(w, d.userInfo.get());
 
   w.WriteString("lstFashionUnlock");
-  if (!d.lstFashionUnlock) {
-    w.WriteNil();
-  } else {
-    w.WriteArrayHeader(d.lstFashionUnlock->size());
-    for (const auto& f : *d.lstFashionUnlock) WriteFashion(w, f.get());
-  }
+  WriteArrayOrNil(w, d.lstFashionUnlock, [&](const auto& f) { WriteFashion(w, f.get()); });
   w.WriteString("lstItemUnlock");
-  if (!d.lstItemUnlock) {
-    w.WriteNil();
-  } else {
-    w.WriteArrayHeader(d.lstItemUnlock->size());
-    for (const auto& id : *d.lstItemUnlock) id ? w.WriteString(*id) : w.WriteNil();
-  }
+  WriteArrayOrNil(w, d.lstItemUnlock, [&](const auto& id) { id ? w.WriteString(*id) : w.WriteNil(); });
   w.WriteString("userDefensiveData");
-  if (!d.userDefensiveData) {
-    w.WriteNil();
-  } else {
-    w.WriteMapHeader(d.userDefensiveData->size());
-    for (const auto& [id, count] : *d.userDefensiveData) {
-      w.WriteString(id);
-      w.WriteInt(count);
-    }
-  }
+  WriteMapOrNil(w, d.userDefensiveData, [&](const auto& id, int32_t count) {
+    w.WriteString(id);
+    w.WriteInt(count);
+  });
   w.WriteString("dictSlotBot");
-  if (!d.dictSlotBot) {
-    w.WriteNil();
-  } else {
-    w.WriteMapHeader(d.dictSlotBot->size());
-    for (const auto& [slot, bot] : *d.dictSlotBot) {
-      w.WriteString(slot);
-      bot ? w.WriteString(*bot) : w.WriteNil();
-    }
-  }
+  WriteMapOrNil(w, d.dictSlotBot, [&](const auto& slot, const auto& bot) {
+    w.WriteString(slot);
+    bot ? w.WriteString(*bot) : w.WriteNil();
+  });
   w.WriteString("dictItemEquip");
-  if (!d.dictItemEquip) {
-    w.WriteNil();
-  } else {
-    w.WriteMapHeader(d.dictItemEquip->size());
-    for (const auto& [type, id] : *d.dictItemEquip) {
-      w.WriteInt(static_cast<int32_t>(type));
-      WriteText(w, id);
-    }
-  }
+  WriteMapOrNil(w, d.dictItemEquip, [&](Data::ItemType type, const auto& id) {
+    w.WriteInt(static_cast<int32_t>(type));
+    WriteText(w, id);
+  });
   w.WriteString("lstCategoryUnlock");
-  if (!d.lstCategoryUnlock) {
-    w.WriteNil();
-  } else {
-    w.WriteArrayHeader(d.lstCategoryUnlock->size());
-    for (const auto& id : *d.lstCategoryUnlock) w.WriteString(id);
-  }
+  WriteArrayOrNil(w, d.lstCategoryUnlock, [&](const auto& id) { w.WriteString(id); });
   return w.TakeBytes();
 }
 
