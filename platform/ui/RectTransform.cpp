@@ -56,7 +56,10 @@ void RectTransform::Sync() const {
   Transform* t = transform();
   Vector3 lp = t->localPosition();
   Vector2 ref = AnchorReference(ParentRect());
-  if (!hasWritten_ || lp.x != written_.x || lp.y != written_.y) anchoredPosition_ = Vector2{lp.x, lp.y} - ref;
+  // The transform moved from outside since the last sync: take its place in. A fresh rectangle whose transform was
+  // never placed keeps its anchored position (0, 0), whatever its parent's pivot.
+  bool movedOutside = hasWritten_ ? (lp.x != written_.x || lp.y != written_.y) : (lp.x != 0.0f || lp.y != 0.0f);
+  if (movedOutside) anchoredPosition_ = Vector2{lp.x, lp.y} - ref;
   Vector2 want = ref + anchoredPosition_;
   if (want.x != lp.x || want.y != lp.y) t->SetLocalPosition({want.x, want.y, lp.z});
   written_ = want;

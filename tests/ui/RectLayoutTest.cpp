@@ -223,3 +223,32 @@ TEST_F(RectLayoutTest, LayoutRebuildPlacesChildrenAndFitsContentAtOnce) {
 }
 
 }  // namespace UiTest
+
+namespace UiTest {
+namespace {
+
+// A child made under a parent whose pivot is off centre must still start at anchored position zero: a stretched
+// label fills its panel instead of sitting on the panel's pivot.
+TEST_F(RectLayoutTest, AStretchedChildFillsAParentWithACornerPivot) {
+  auto* canvas = MakeCanvas("hud");
+  RectTransform* box = RectTransform::Create("box", canvas->transform());
+  box->SetAnchors({0, 1}, {0, 1});
+  box->SetPivot({0, 1});
+  box->SetAnchoredPosition({24, -24});
+  box->SetSizeDelta({220, 56});
+  RectTransform* label = RectTransform::Create("label", box);
+  label->SetAnchors({0, 0}, {1, 1});
+  label->SetSizeDelta({0, 0});
+  Step(2);
+  Vector3 b[4], l[4];
+  box->GetWorldCorners(b);
+  label->GetWorldCorners(l);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(l[i].x, b[i].x, 1e-3f);
+    EXPECT_NEAR(l[i].y, b[i].y, 1e-3f);
+  }
+  EXPECT_EQ(label->anchoredPosition(), (Platform::Vector2{0, 0}));
+}
+
+}  // namespace
+}  // namespace UiTest
