@@ -63,6 +63,7 @@ void Engine::Frame(float unscaledDt) {
   MainThreadDispatcher::Drain();
   RunSceneOps();
   RunAsyncWaits();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEarlyUpdate();
   RunStarts();
   RunFixedSteps();
   RunStarts();

@@ -3,7 +3,7 @@
 //
 // Frame(dt) runs, in order:
 //   1. systems' OnFrameStart (input), the time step, the main-thread dispatcher queue, scene loads/unloads that were
-//      asked for, async waits that are due;
+//      asked for, async waits that are due, systems' OnEarlyUpdate (UI events, which see this frame's time);
 //   2. Start for behaviours that have not started;
 //   3. fixed steps: for each, FixedUpdate on every behaviour, then systems' OnPhysicsStep (physics, trigger and
 //      collision callbacks);

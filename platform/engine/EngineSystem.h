@@ -7,6 +7,7 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual void OnFrameStart() {}             // input: before the time step and the fixed steps
+  virtual void OnEarlyUpdate() {}            // after the time step, before Start and the fixed steps: UI events
   virtual void OnPhysicsStep(float /*dt*/) {}  // once per fixed step, after FixedUpdate
   virtual void OnTweens() {}                 // after Update, routines and delayed calls, before LateUpdate
   virtual void OnFrameEnd() {}               // after the destroy queue: drawing

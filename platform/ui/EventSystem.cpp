@@ -104,7 +104,7 @@ EventSystem::Pointer* EventSystem::Find(int pointerId) {
   return nullptr;
 }
 
-void EventSystem::OnFrameStart() {
+void EventSystem::OnEarlyUpdate() {
   for (auto& p : pointers_) p->seen = false;
   std::vector<Touch> touches = Engine::current().GetSystem<InputSystem>().touches();
   for (const Touch& t : touches) {

@@ -1,6 +1,7 @@
 #pragma once
-// Turns the frame's touches into pointer events on the UI, once per frame at the frame's start (after the input
-// system has advanced the touch phases and the canvases were brought up to date; before the time step and Update).
+// Turns the frame's touches into pointer events on the UI, once per frame after the time step (after the input
+// system has advanced the touch phases and the canvases were brought up to date; before Start, the fixed steps and
+// Update), so handlers see this frame's deltaTime.
 // One pointer per finger:
 //   Began      the top-most graphic under the finger is found (RaycastAll); OnPointerDown goes to the first object
 //              from it upwards with a down handler; the click and drag targets are found the same way.
@@ -29,7 +30,7 @@ namespace Platform {
 class EventSystem : public EngineSystem {
  public:
   EventSystem();
-  void OnFrameStart() override;
+  void OnEarlyUpdate() override;
 
   static EventSystem* current();
 

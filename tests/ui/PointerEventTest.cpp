@@ -173,3 +173,25 @@ TEST_F(PointerEventTest, ScrollContentMovesByDragsIsClampedAndClipped) {
 }
 
 }  // namespace UiTest
+
+namespace {
+
+// Handlers that count time (the attack pad's hold timer) must see the step of the frame they run in.
+TEST(PointerEventTimeTest, HandlersSeeThisFramesDeltaTime) {
+  struct Probe : Platform::Behaviour, Platform::IPointerDownHandler {
+    float seen = -1.0f;
+    void OnPointerDown(const Platform::PointerEventData&) override { seen = Platform::Time::deltaTime(); }
+  };
+  Platform::Engine engine;
+  auto* canvas = Platform::GameObject::Create("c")->AddComponent<Platform::Canvas>();
+  auto* rect = Platform::RectTransform::Create("pad", canvas->transform());
+  rect->SetSizeDelta({2000, 2000});
+  rect->gameObject()->AddComponent<Platform::Image>();
+  auto* probe = rect->gameObject()->AddComponent<Probe>();
+  engine.Step(0.01f);
+  engine.GetSystem<Platform::InputSystem>().PressFinger(0, {640, 360});
+  engine.Step(0.05f);
+  EXPECT_FLOAT_EQ(probe->seen, 0.05f);
+}
+
+}  // namespace
