@@ -1,9 +1,7 @@
 #include "state/ISaveFileStore.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "state/PlayerData.h"
+#include "state/SaveTool.h"
 
 namespace Ombrel {
 
@@ -24,11 +22,7 @@ ISaveFileStore*& installed() {
 
 }  // namespace
 
-bool ISaveFileStore::IsValidFilename(const std::string& fileName) const {
-  bool blank = std::all_of(fileName.begin(), fileName.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-  if (blank) return false;
-  return fileName.find('\0') == std::string::npos && fileName.find('/') == std::string::npos;
-}
+bool ISaveFileStore::IsValidFilename(const std::string& fileName) const { return SaveTool::IsValidFilename(fileName); }
 
 ISaveFileStore& ISaveFileStore::Current() {
   static EmptySaveFileStore empty;

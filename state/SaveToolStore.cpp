@@ -8,6 +8,5 @@ std::shared_ptr<PlayerData> SaveToolStore::LoadFile(const std::string& fileName)
 void SaveToolStore::SaveFile(const std::string& fileName, const PlayerData& data) { SaveTool::SaveFile(fileName, data); }
 bool SaveToolStore::DoesFileExist(const std::string& fileName) { return SaveTool::DoesFileExist(fileName); }
 void SaveToolStore::DeleteFile(const std::string& fileName) { SaveTool::DeleteFile(fileName); }
-bool SaveToolStore::IsValidFilename(const std::string& fileName) const { return SaveTool::IsValidFilename(fileName); }
 
 }  // namespace Ombrel

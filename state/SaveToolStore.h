@@ -10,7 +10,6 @@ class SaveToolStore : public ISaveFileStore {
   void SaveFile(const std::string& fileName, const PlayerData& data) override;
   bool DoesFileExist(const std::string& fileName) override;
   void DeleteFile(const std::string& fileName) override;
-  bool IsValidFilename(const std::string& fileName) const override;
 };
 
 }  // namespace Ombrel
