@@ -6,6 +6,7 @@ namespace {
 class Silent : public IGameView {
  public:
   void ShowAlertPanelAndMess(const std::string&) override {}
+  void ShowTextAlert(const std::string&) override {}
 };
 IGameView*& installed() {
   static IGameView* service = nullptr;

@@ -1,0 +1,32 @@
+#include "world/IGameInputView.h"
+
+namespace Ombrel {
+
+namespace {
+class Silent : public IGameInputView {
+ public:
+  void ShowButtonClaim() override {}
+  void HideButtonClaim() override {}
+  void ShowButtonSell() override {}
+  void HideButtonSell() override {}
+  void HideButtonInteract() override {}
+  void ShowButtonBackHouse() override {}
+  void HideButtonBackHouse() override {}
+  void ShowButtonMerge(const std::optional<Building::SlotMerge>&) override {}
+  void OnShowHideButtonSetupDefensive(bool) override {}
+  void OnSelectCurrentItem(const std::string&, bool) override {}
+};
+IGameInputView*& installed() {
+  static IGameInputView* service = nullptr;
+  return service;
+}
+}  // namespace
+
+IGameInputView& IGameInputView::Current() {
+  static Silent silent;
+  return installed() != nullptr ? *installed() : silent;
+}
+
+void IGameInputView::Set(IGameInputView* service) { installed() = service; }
+
+}  // namespace Ombrel

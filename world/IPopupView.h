@@ -1,0 +1,26 @@
+#pragma once
+// The popup registry as the city, the player's controls and the loading screen reach it: the three aggregate
+// input-block flags the touch controller reads, and the openers called from below the UI folder. The registry
+// installs itself with Set when it is created and clears it when it goes (only if it still points to itself); until
+// then nothing blocks and the openers show nothing, as when no registry exists. Main thread only.
+
+namespace Ombrel {
+
+class IPopupView {
+ public:
+  virtual ~IPopupView() = default;
+  virtual bool AnyPopupShowBlockTouchScreen() = 0;
+  virtual bool AnyPopupShowBlockAction() = 0;
+  virtual bool AnyPopupShowBlockMenu() = 0;
+  virtual void ShowPopupSetting() = 0;
+  virtual void ShowPopupInternetWarning() = 0;
+  virtual void ShowPopupCategoryBot() = 0;
+  virtual void ShowPopupItems() = 0;
+  virtual void ShowPopupDefensive(float timeRestock, int restockCount) = 0;
+
+  static IPopupView& Current();
+  static IPopupView* Installed();
+  static void Set(IPopupView* service);
+};
+
+}  // namespace Ombrel
