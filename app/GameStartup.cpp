@@ -22,9 +22,8 @@ void GameStartup::PrepareServices(const RunOptions& options) {
 
 void GameStartup::StartGame() {
   Scenes::SceneCatalog::RegisterAll();
+  // The loading scene's own sequence loads the main scene behind it.
   SceneManager::LoadSceneAsync(Scenes::kLoadingScene, LoadSceneMode::Single);
-  // Until the loading sequence hands over by itself, the city loads beside the loading scene at once.
-  SceneManager::LoadSceneAsync(Scenes::kMainScene, LoadSceneMode::Additive);
 }
 
 }  // namespace Hoardmania::App

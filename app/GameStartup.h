@@ -10,7 +10,7 @@ class GameStartup {
  public:
   // Before the engine is made.
   static void PrepareServices(const RunOptions& options);
-  // Once the engine runs: registers the scenes and asks for the first one.
+  // Once the engine runs: registers the scenes and asks for the first one (the loading scene).
   static void StartGame();
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameStartup.h"
+#include "app/HandOverWatch.h"
 #include "scenes/SceneCatalog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -19,6 +20,7 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
   RunSummary summary;
   {
     Engine engine(EngineOptions{options_.seed});
+    HandOverWatch handOver;
     GameStartup::StartGame();
 
     while (true) {
@@ -30,6 +32,7 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
       engine.Frame(kFrameStep);
     }
     summary.city = Scenes::SceneCatalog::DescribeCity();
+    summary.loading = handOver.Describe();
     engine.SendApplicationQuit();
     summary.gameSeconds = engine.time().time;
     summary.frames = engine.time().frameCount;
@@ -40,13 +43,13 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
 }
 
 std::string HeadlessRunner::Describe(const RunSummary& s, const RunOptions& o) {
-  char line[512];
+  char line[640];
   std::snprintf(line, sizeof line,
                 "hoardmania: headless run %s after %.2f s of game time, %lld frames, %.2f s wall, seed %llu, "
-                "%zu objects%s%s",
+                "%zu objects%s%s%s%s",
                 s.interrupted ? "stopped" : "finished", s.gameSeconds, s.frames, s.wallSeconds,
-                static_cast<unsigned long long>(o.seed), s.objects, s.city.empty() ? "" : "; ",
-                s.city.c_str());
+                static_cast<unsigned long long>(o.seed), s.objects, s.loading.empty() ? "" : "; ",
+                s.loading.c_str(), s.city.empty() ? "" : "; ", s.city.c_str());
   return line;
 }
 

@@ -15,7 +15,8 @@ struct RunSummary {
   double wallSeconds = 0.0;
   size_t objects = 0;
   bool interrupted = false;
-  std::string city;  // what the city held at the end
+  std::string city;     // what the city held at the end
+  std::string loading;  // whether and when the loading screen handed over
 };
 
 class HeadlessRunner {

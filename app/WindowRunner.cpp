@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/GameStartup.h"
+#include "app/HandOverWatch.h"
 #include "scenes/SceneCatalog.h"
 #include "platform/backend/sdl/GameWindow.h"
 #include "platform/engine/Application.h"
@@ -56,6 +57,7 @@ RunSummary WindowRunner::Run(const std::atomic<bool>& stopRequested) {
   RunSummary summary;
   {
     Engine engine(EngineOptions{options_.seed});
+    HandOverWatch handOver;
     GameStartup::StartGame();
 
     auto frameStart = Clock::now();
@@ -85,6 +87,7 @@ RunSummary WindowRunner::Run(const std::atomic<bool>& stopRequested) {
       window.Present();
     }
     summary.city = Scenes::SceneCatalog::DescribeCity();
+    summary.loading = handOver.Describe();
     engine.SendApplicationQuit();
     summary.gameSeconds = engine.time().time;
     summary.frames = engine.time().frameCount;
@@ -100,13 +103,14 @@ std::string WindowRunner::Describe(const RunSummary& s) const {
   if (options_.screenshot.empty())
     std::snprintf(frames, sizeof frames, ", frame %.2f ms median %.2f ms p95", Percentile(frameMs_, 0.5),
                   Percentile(frameMs_, 0.95));
-  char line[640];
+  char line[768];
   std::snprintf(line, sizeof line,
                 "hoardmania: window run %s after %.2f s of game time, %lld frames, %.2f s wall%s, seed %llu, "
-                "%zu objects%s%s%s",
+                "%zu objects%s%s%s%s%s",
                 s.interrupted ? "stopped" : "finished", s.gameSeconds, s.frames, s.wallSeconds, frames,
                 static_cast<unsigned long long>(options_.seed), s.objects,
-                screenshotSaved_ ? ", screenshot saved" : "", s.city.empty() ? "" : "; ", s.city.c_str());
+                screenshotSaved_ ? ", screenshot saved" : "", s.loading.empty() ? "" : "; ", s.loading.c_str(),
+                s.city.empty() ? "" : "; ", s.city.c_str());
   return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/MainScene.h"
 #include "world/BotsManager.h"
 #include "world/HouseController.h"
@@ -22,6 +23,7 @@ void BuildLoadingScene() {
   registry->AddComponent<Ombrel::Controller::GameSave>();
   Platform::SceneManager::DontDestroyOnLoad(registry);
   Platform::GameObject::Create("GameOptimize")->AddComponent<Ombrel::Helper::GameOptimize>();
+  LoadingScreen::Build();
 }
 
 }  // namespace

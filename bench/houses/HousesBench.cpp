@@ -56,8 +56,8 @@ void BM_FullCityTenMinutes(benchmark::State& state) {
     Engine engine(EngineOptions{11});
     Hoardmania::Scenes::SceneCatalog::RegisterAll();
     SceneManager::LoadSceneAsync("LoadingScene");
-    engine.Frame(kFrame);
-    SceneManager::LoadSceneAsync("MainScene", LoadSceneMode::Additive);
+    // The loading sequence adds the main scene a few frames in.
+    for (int i = 0; i < 60 && !SceneManager::GetSceneByName("MainScene").IsValid(); ++i) engine.Frame(kFrame);
     engine.Step(kFrame, 2);
     Ombrel::Controller::BotsManager* spawner = Ombrel::Controller::BotsManager::Get();
     spawner->timeSpawnBot /= spawnFactor;

@@ -32,22 +32,52 @@ class GameScreenshotTest : public ::testing::Test {
       for (int x = 0; x < picture.width; ++x) hits += matches(At(x, y)) ? 1 : 0;
     return static_cast<double>(hits) / static_cast<double>(all);
   }
+  // Runs the game in a window for `seconds` with the network on and loads the frame it saved.
+  void Shoot(const std::string& name, int seconds) {
+    dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string png = (dir / "frame.png").string();
+    ASSERT_EQ(Run("--seconds " + std::to_string(seconds) + " --seed 5 --network on --data-dir " +
+                  (dir / "data").string() + " --screenshot " + png),
+              "");
+    auto bytes = Platform::FileSystem::ReadAll(png);
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(Platform::LoadImage(picture, *bytes));
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 720);
+  }
+  void TearDown() override {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
   Platform::Texture picture;
+  std::filesystem::path dir;
 };
 
-TEST_F(GameScreenshotTest, TheMainSceneShowsTheCityItsHousesAndTheCoinCounter) {
+TEST_F(GameScreenshotTest, TheLoadingScreenShowsItsBarAThirdFullAfterFiveSeconds) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  auto dir = std::filesystem::temp_directory_path() / "hm-game-shot";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::string png = (dir / "frame.png").string();
-  ASSERT_EQ(Run("--seconds 3 --seed 5 --network off --data-dir " + (dir / "data").string() + " --screenshot " + png),
-            "");
-  auto bytes = Platform::FileSystem::ReadAll(png);
-  ASSERT_TRUE(bytes);
-  ASSERT_TRUE(Platform::LoadImage(picture, *bytes));
-  ASSERT_EQ(picture.width, 1280);
-  ASSERT_EQ(picture.height, 720);
+  ASSERT_NO_FATAL_FAILURE(Shoot("hm-game-shot-loading", 5));
+
+  // The bar runs from x 280 to 1000 at y 562..598: green up to a third of its length, its dark track after that.
+  auto green = [](Pixel p) { return p.g > 180 && p.r < 140 && p.b < 140; };
+  auto dark = [](Pixel p) { return p.r < 40 && p.g < 40 && p.b < 50; };
+  EXPECT_TRUE(green(At(290, 580)));
+  EXPECT_TRUE(green(At(500, 580)));
+  EXPECT_TRUE(dark(At(540, 580)));
+  EXPECT_TRUE(dark(At(990, 580)));
+  // The label above the bar is drawn in white over the background, which covers the rest of the screen.
+  int white = 0;
+  for (int y = 510; y < 550; ++y)
+    for (int x = 560; x < 720; ++x) white += At(x, y).r > 220 && At(x, y).g > 220 && At(x, y).b > 220;
+  EXPECT_GT(white, 40);
+  Pixel background = At(640, 200);
+  EXPECT_GT(background.b, background.r + 20);
+  EXPECT_LT(background.g, 80);
+}
+
+TEST_F(GameScreenshotTest, AfterTheHandOverTheMainSceneShowsTheCityItsHousesAndTheCoinCounter) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_NO_FATAL_FAILURE(Shoot("hm-game-shot", 20));
 
   // The city's ground lots and roads, and the pale house walls, each cover a fair part of the frame.
   double ground = Share([](Pixel p) { return p.g > p.r + 40 && p.g > p.b + 40; });
@@ -72,7 +102,6 @@ TEST_F(GameScreenshotTest, TheMainSceneShowsTheCityItsHousesAndTheCoinCounter) {
       yellow = p.r > 200 && p.g > 160 && p.b < 120;
     }
   EXPECT_TRUE(yellow) << "coin amount";
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace HousesTest {
 
-// The whole game started as the runner starts it: the loading scene, then the main scene added to it, with saves
+// The whole game started as the runner starts it: the loading scene, which adds the main scene behind it, with saves
 // written to a private data folder. Restart() ends the run through the quit path and starts a new one on the same
 // folder.
 class MainSceneFixture : public ::testing::Test {
@@ -45,8 +45,9 @@ class MainSceneFixture : public ::testing::Test {
     engine = std::make_unique<Platform::Engine>(Platform::EngineOptions{seed});
     Hoardmania::Scenes::SceneCatalog::RegisterAll();
     Platform::SceneManager::LoadSceneAsync("LoadingScene");
-    engine->Step(kFrame);
-    Platform::SceneManager::LoadSceneAsync("MainScene", Platform::LoadSceneMode::Additive);
+    // The loading sequence asks for the main scene a few frames in; two more frames let it wake and start.
+    for (int i = 0; i < kFramesToMainScene && !Platform::SceneManager::GetSceneByName("MainScene").IsValid(); ++i)
+      engine->Step(kFrame);
     engine->Step(kFrame, 2);
   }
   void Stop() {
@@ -62,6 +63,7 @@ class MainSceneFixture : public ::testing::Test {
   void Run(float seconds) { engine->Step(kFrame, static_cast<int>(seconds / kFrame + 0.5f)); }
 
   static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr int kFramesToMainScene = 10;
   uint64_t seed = 7;
   std::filesystem::path dir;
   std::unique_ptr<Platform::Engine> engine;

@@ -1,0 +1,12 @@
+#pragma once
+// Tuning numbers of the user interface: the loading sequence, the catalogue, the items popup and the shop.
+namespace Ombrel::UI::Tuning {
+
+// Loading screen: the bar's length in game seconds at factor 1, and the factors a held launch interstitial and
+// creative mode set. The launch-interstitial wait looks every second, first after two.
+inline constexpr float kLoadingSeconds = 15.0f;
+inline constexpr float kLoadingSpeedInterstitial = 15.0f;
+inline constexpr float kLoadingSpeedCreative = 30.0f;
+inline constexpr float kInterstitialWaitStep = 1.0f;
+
+}  // namespace Ombrel::UI::Tuning
