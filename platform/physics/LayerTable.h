@@ -17,12 +17,12 @@ class LayerTable {
     int index;
     const char* name;
   };
-  static constexpr std::array<Layer, 22> layers{{
+  static constexpr std::array<Layer, 23> layers{{
       {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},   {5, "UI"},
       {6, "Floor"},   {7, "Voxel"},         {8, "Player"},         {9, "Npc"},     {10, "Bot"},
       {11, "Pet"},    {12, "House"},        {13, "House1"},        {14, "House2"}, {15, "House3"},
       {16, "House4"}, {17, "House5"},       {18, "House6"},        {19, "House7"}, {20, "House8"},
-      {21, "Body"},   {22, "NoneBody"},
+      {21, "Body"},   {22, "NoneBody"},     {23, "Preview"},
   }};
   static constexpr std::array<std::pair<const char*, const char*>, 0> ignoredPairs{};
 

@@ -92,6 +92,8 @@ TEST_F(ShippedContentTest, TheItemsOtherCodeNamesAreThere) {
   EXPECT_GE(speedVehicles, 2);
   EXPECT_GE(defensive, 2);
   EXPECT_GE(content->lstModelCharacter.size(), 2u);
+  // The items popup lists every character model on its own; one also marked for the item list would show twice.
+  for (const auto* model : content->lstModelCharacter) EXPECT_FALSE(model->showInPopup) << model->GetId();
 }
 
 TEST_F(ShippedContentTest, EveryAttachSlotHasAFashionPieceAndRivalNamesAreEnough) {
