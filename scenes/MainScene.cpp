@@ -18,6 +18,7 @@
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "platform/voxel/VoxelDefinitionFile.h"
 #include "scenes/CityGateTemplate.h"
+#include "scenes/ItemTemplates.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SlotTemplate.h"
 #include "state/ContentLibrary.h"
@@ -158,6 +159,7 @@ void MainScene::Register() {
   HouseTemplate::Register(StoredLayout().house);
   SlotTemplate::Register();
   CityGateTemplate::Register();
+  ItemTemplates::Register();
   std::vector<std::string> bodies;
   for (const auto& bot : Ombrel::ContentLibrary::Get().bots) bodies.push_back(bot->bodyTemplate.name);
   BotBodyTemplate::RegisterAll(bodies, StoredLayout().botBody);
