@@ -15,6 +15,7 @@
 #include "platform/tween/TweenRef.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "ui/UiConstants.h"
 #include "world/IFlyAnim.h"
 
 namespace Ombrel::UI::Other {
@@ -23,7 +24,7 @@ class FlyAnim : public Platform::Behaviour {
  public:
   using Rect = Platform::Handle<Platform::RectTransform>;
 
-  int poolSizePerType = 10;
+  int poolSizePerType = Tuning::kFlyPoolSizePerType;
   Platform::SpriteRef coinSprite;
   Platform::SpriteRef gemSprite;
   Platform::AudioClipRef claimCoinSound;
