@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/LoadingScene.h"
+#include "ui/PopupView.h"
 
 namespace Hoardmania::Scenes {
 
@@ -62,6 +63,18 @@ void LoadingScreen::Build() {
   label->SetFontSize(36.0f);
   label->SetAlignment(TextAlignment::Center);
   label->SetColor(Color::white());
+
+  // The loading scene's own popup registry holds only the internet warning, so nothing else opens over the bar.
+  RectTransform* popups = Stretched("Popups", rootRect);
+  auto* registry = popups->gameObject()->AddComponent<Ombrel::UI::PopupView>();
+  registry->lstContainer = {popups};
+  registry->templateSetting = {};
+  registry->templateConfirm = {};
+  registry->templateCategoryBot = {};
+  registry->templateInterBonus = {};
+  registry->templateItems = {};
+  registry->templateNativeOverlay = {};
+  registry->templateDefensive = {};
 
   auto* controller = root->AddComponent<Ombrel::SceneManage::LoadingScene>();
   controller->sliderLoading = fill;

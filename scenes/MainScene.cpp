@@ -18,6 +18,8 @@
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "platform/voxel/VoxelDefinitionFile.h"
 #include "scenes/CityGateTemplate.h"
+#include "scenes/ItemTemplates.h"
+#include "scenes/PetTemplate.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SlotTemplate.h"
 #include "state/ContentLibrary.h"
@@ -158,9 +160,14 @@ void MainScene::Register() {
   HouseTemplate::Register(StoredLayout().house);
   SlotTemplate::Register();
   CityGateTemplate::Register();
+  ItemTemplates::Register();
   std::vector<std::string> bodies;
   for (const auto& bot : Ombrel::ContentLibrary::Get().bots) bodies.push_back(bot->bodyTemplate.name);
   BotBodyTemplate::RegisterAll(bodies, StoredLayout().botBody);
+  std::vector<std::string> pets;
+  for (const auto& item : Ombrel::ContentLibrary::Get().items)
+    if (item->itemType == Ombrel::Data::ItemType::Pet) pets.push_back(item->itemTemplate.name);
+  PetTemplate::RegisterAll(pets);
   SceneManager::RegisterScene(kMainScene, Build);
 }
 

@@ -2,8 +2,12 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/CategoryPopupTemplate.h"
+#include "scenes/ContentSprites.h"
+#include "scenes/ItemsPopupTemplate.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/MainScene.h"
+#include "scenes/ShopPopupTemplate.h"
 #include "world/BotsManager.h"
 #include "world/HouseController.h"
 #include "world/SlotController.h"
@@ -30,6 +34,10 @@ void BuildLoadingScene() {
 
 void SceneCatalog::RegisterAll() {
   Platform::SceneManager::RegisterScene(kLoadingScene, BuildLoadingScene);
+  ContentSprites::Register();
+  CategoryPopupTemplate::Register();
+  ItemsPopupTemplate::Register();
+  ShopPopupTemplate::Register();
   MainScene::Register();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Tuning numbers of the user interface: the loading sequence, the catalogue, the items popup and the shop.
+// Tuning numbers of the user interface: the loading sequence, the catalogue, the items popup and the shop, the panel
+// fades, the audio channels, the fly-to-counter effect and the HUD's timers.
 namespace Ombrel::UI::Tuning {
 
 // Loading screen: the bar's length in game seconds at factor 1, and the factors a held launch interstitial and
@@ -21,5 +22,32 @@ inline constexpr float kShopRestockSeconds = 160.0f;
 inline constexpr int kShopRollRange = 100;
 inline constexpr float kShopShieldWhileOpen = 1.0f;
 inline constexpr float kShopShieldAfterClose = 0.1f;
+
+// Panels fade in and out over this many seconds of real time.
+inline constexpr float kPanelFadeSeconds = 0.3f;
+
+// Audio: every channel's source priority, and the channels the service itself plays.
+inline constexpr int kChannelPriority = 128;
+inline constexpr const char* kChannelButtonClick = "button_click";
+inline constexpr float kVolumeButtonClick = 0.4f;
+inline constexpr const char* kChannelBgMusic = "bg_music";
+inline constexpr float kVolumeBgMusic = 0.3f;
+
+// Fly-to-counter: icons per kind made at start, the icon's size, and the flight.
+inline constexpr int kFlyPoolSizePerType = 10;
+inline constexpr float kFlyIconSize = 125.0f;
+inline constexpr int kFlyMaxIcons = 3;
+inline constexpr float kFlyScatter = 100.0f;
+inline constexpr float kFlyCurveOffset = 150.0f;
+inline constexpr float kFlyStartScale = 0.5f;
+inline constexpr float kFlyEndScale = 0.7f;
+inline constexpr float kFlySeconds = 0.5f;
+inline constexpr float kFlyStagger = 0.05f;
+inline constexpr int kFlyPathResolution = 10;
+inline constexpr float kFlySoundVolume = 0.8f;
+inline constexpr const char* kChannelClaimCoin = "claimCoin";
+inline constexpr const char* kChannelClaimGem = "claimGem";
+inline constexpr float kPulseScale = 1.2f;
+inline constexpr float kPulseSeconds = 0.1f;
 
 }  // namespace Ombrel::UI::Tuning

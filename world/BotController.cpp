@@ -76,8 +76,9 @@ void BotController::SetMatColor() {
   if (dataSO == nullptr || !modelContainer) return;
   if (colorRainbow) colorRainbow->SetOverlayActive(dataSO->colorType == Data::ColorType::Rainbow);
   Platform::MaterialRef material = NamedMaterials::Get(dataSO->matColorType.name);
+  // The overlay copy keeps its own material: the grade material on it would take a re-applied Rainbow bot's glow.
   for (Platform::Renderer* renderer : modelContainer->GetComponentsInChildren<Platform::Renderer>(true))
-    renderer->SetSharedMaterial(material);
+    if (!colorRainbow || !colorRainbow->IsOverlayRender(renderer)) renderer->SetSharedMaterial(material);
 }
 
 void BotController::MoveToEndGate(Platform::Transform* centerPos) {

@@ -7,6 +7,8 @@ class Silent : public IPlayerCharacter {
  public:
   void OnGetAttacked(Platform::Vector3, bool, bool) override {}
   void CheckShowBtnMergeSlot() override {}
+  void OnSetEquipItem(const Data::ItemDataSO*) override {}
+  void OnSetShieldOn(float, bool) override {}
 };
 IPlayerCharacter*& installed() {
   static IPlayerCharacter* service = nullptr;

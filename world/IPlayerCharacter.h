@@ -1,8 +1,13 @@
 #pragma once
-// The player's character as the city calls it: a locked house knocks the avatar down, a seated or evolved bot
-// refreshes the merge button. The player's controller installs itself with Set when it is created and clears it
-// (Set(nullptr)) when it goes; until then nothing happens. The pointer is not owned. Main thread only.
+// The player's character as the city calls it: a locked house, a trap, a weapon or a bullet knocks the avatar down, a
+// seated or evolved bot refreshes the merge button, a pick-up equips an item or turns the shield on for a while. The
+// player's controller installs itself with Set when it is created and clears it (Set(nullptr)) when it goes; until
+// then nothing happens. The pointer is not owned. Main thread only.
 #include "platform/engine/Vector3.h"
+
+namespace Ombrel::Data {
+class ItemDataSO;
+}
 
 namespace Ombrel {
 
@@ -11,6 +16,9 @@ class IPlayerCharacter {
   virtual ~IPlayerCharacter() = default;
   virtual void OnGetAttacked(Platform::Vector3 sourcePosition, bool isPush, bool enableBox) = 0;
   virtual void CheckShowBtnMergeSlot() = 0;
+  virtual void OnSetEquipItem(const Data::ItemDataSO* item) = 0;
+  // With autoOff the shield goes by itself `time` seconds of real time later.
+  virtual void OnSetShieldOn(float time, bool autoOff) = 0;
 
   static IPlayerCharacter& Current();
   static void Set(IPlayerCharacter* service);

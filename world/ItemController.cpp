@@ -3,6 +3,7 @@
 #include "platform/engine/Time.h"
 #include "state/PlayerData.h"
 #include "world/HouseController.h"
+#include "world/WorldTuning.h"
 
 namespace Ombrel::Controller {
 
@@ -29,7 +30,15 @@ void ItemController::Start() {
 }
 
 void ItemController::Update() {
-  if (waitingReward) return;
+  if (waitingReward) {
+    timeWaitReward += Platform::Time::deltaTime();
+    if (timeWaitReward >= Tuning::kHoldSeconds) {
+      timeWaitReward = 0.0f;
+      OnShowRewardClaim();
+    }
+    OnUpdateImageWaitReward(timeWaitReward * 2.0f);
+    return;
+  }
   if (timeCurrent <= 0.0f) return;
   timeRefesh += Platform::Time::deltaTime();
   if (timeRefesh < 1.0f) return;
@@ -54,6 +63,33 @@ void ItemController::SetLockHouse() {
   timeCurrent = timeCountdown;
   ShowAds(false);
   UpdateTextCanvas();
+}
+
+// A rewarded lock hides the free item but leaves its own countdown at 0; the house's lock state tells that one runs.
+bool ItemController::SetAutoLockGate() {
+  Building::HouseController* house = houseOwner.get();
+  if (house == nullptr || timeCurrent > 0.0f || house->IsLocked()) return false;
+  house->SetLocked(true);
+  timeCurrent = timeCountdown;
+  ShowAds(false);
+  UpdateTextCanvas();
+  return true;
+}
+
+void ItemController::SetUnlock2ndFloor() {
+  Building::HouseController* house = houseOwner.get();
+  if (house == nullptr) return;
+  gameObject()->SetActive(false);
+  house->SetUnlock2ndFloor();
+}
+
+void ItemController::AddRewardCount() {
+  rewardCount += 1;
+  UpdateTextCanvas();
+}
+
+void ItemController::OnUpdateImageWaitReward(float fill) {
+  if (imgWaitReward) imgWaitReward->SetFillAmount(fill);
 }
 
 void ItemController::SetUpdateLockOtherFloor() {

@@ -45,6 +45,8 @@ struct ServiceSpy : Ombrel::IGameAudio, Ombrel::IFlyAnim, Ombrel::IGameView, Omb
   void PlayAnimationToMoneyBox(Vector3, bool, int amount) override { flights.push_back(amount); }
   void ShowAlertPanelAndMess(const std::string& mes) override { alerts.push_back(mes); }
   void ShowTextAlert(const std::string& mes) override { alerts.push_back(mes); }
+  void OnSetEquipItem(const Ombrel::Data::ItemDataSO*) override {}
+  void OnSetShieldOn(float, bool) override {}
   void OnGetAttacked(Vector3 source, bool isPush, bool enableBox) override {
     attacks.push_back(source);
     EXPECT_FALSE(isPush);

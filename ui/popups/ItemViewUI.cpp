@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "state/GameData.h"
 #include "state/GameUtils.h"

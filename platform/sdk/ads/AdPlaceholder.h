@@ -1,0 +1,20 @@
+#pragma once
+// What a simulated ad looks like: a dark panel with a label on an overlay canvas above everything the game draws
+// (sorting order kSortingOrder), kept across scene changes until hidden. Full screen, or at a rectangle given in
+// screen pixels with the origin at the top left (the native-overlay plugin's convention). Without an engine nothing
+// is drawn and the id is still valid. Main thread only.
+#include <string>
+
+namespace Platform::Sdk {
+
+class AdPlaceholder {
+ public:
+  static constexpr int kSortingOrder = 32000;
+  static int Show(const std::string& label);
+  static int ShowAt(const std::string& label, float x, float y, float width, float height);
+  static void Hide(int id);
+  static int shownCount();
+  static void Reset();  // forgets every placeholder (between engines)
+};
+
+}  // namespace Platform::Sdk

@@ -1,0 +1,30 @@
+#pragma once
+// Tuning numbers of the city's held and placed items.
+namespace Ombrel::Tuning {
+
+// Trap: the placed trap scales in, then its striking part sinks; the strike follows the contact on real time.
+constexpr float kTrapScaleInSeconds = 0.2f;
+constexpr float kTrapSinkSeconds = 0.5f;
+constexpr float kTrapRiseSeconds = 0.2f;
+constexpr float kTrapStrikeDelay = 0.1f;
+constexpr float kTrapDestroyDelay = 0.2f;
+
+// Hit effects appear this far above the character they mark, and go after this long.
+constexpr float kHitEffectRaise = 1.0f;
+constexpr float kHitEffectLifetime = 2.0f;
+
+// Turret: it goes this long after its last shot; it counts as aimed within this angle.
+constexpr float kTurretDestroyDelay = 2.0f;
+constexpr float kTurretAimDegrees = 5.0f;
+constexpr float kTurretHeadRaise = 0.5f;
+
+// A bullet that cannot travel its maximum distance (speed 0) still goes after this long.
+constexpr float kBulletLifetime = 10.0f;
+
+// Pick-ups: the hold before the ad, and the pause before a rewarded item acts.
+constexpr float kHoldSeconds = 0.5f;
+constexpr float kRewardActDelay = 0.1f;
+// An ad closed early never answers; after this much real time the pick-up takes its ad as unanswered.
+constexpr float kRewardAnswerSeconds = 60.0f;
+
+}  // namespace Ombrel::Tuning
