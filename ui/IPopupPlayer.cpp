@@ -1,14 +1,16 @@
 #include "ui/IPopupPlayer.h"
 
+#include "world/IPlayerCharacter.h"
+
 namespace Ombrel::UI {
 
 namespace {
-// Until the player's controller is part of the game, nobody wears, looks or shields.
-class NoPlayer : public IPopupPlayer {
+// Equip and shield go to the player's character through the city's seam; the face camera has no taker yet.
+class CharacterPlayer : public IPopupPlayer {
  public:
-  void OnSetEquipItem(const Data::ItemDataSO*) override {}
+  void OnSetEquipItem(const Data::ItemDataSO* item) override { IPlayerCharacter::Current().OnSetEquipItem(item); }
   void OnEnableCameraFace(bool) override {}
-  void OnSetShieldOn(float, bool) override {}
+  void OnSetShieldOn(float time, bool autoOff) override { IPlayerCharacter::Current().OnSetShieldOn(time, autoOff); }
 };
 IPopupPlayer*& installed() {
   static IPopupPlayer* service = nullptr;
@@ -17,8 +19,8 @@ IPopupPlayer*& installed() {
 }  // namespace
 
 IPopupPlayer& IPopupPlayer::Current() {
-  static NoPlayer none;
-  return installed() != nullptr ? *installed() : none;
+  static CharacterPlayer character;
+  return installed() != nullptr ? *installed() : character;
 }
 
 void IPopupPlayer::Set(IPopupPlayer* service) { installed() = service; }

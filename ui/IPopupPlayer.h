@@ -1,8 +1,7 @@
 #pragma once
 // What the items popup and the shop ask of the player's character: equip an item, turn the camera to the face and
-// back, and show the shield. The player's controller is reached through this one seam so the popups can be tried
-// without an avatar; the default forwards to the controller when one exists and does nothing otherwise. Tests (and
-// nothing else) install another with Set. The pointer is not owned. Main thread only.
+// back, and show the shield. The default forwards equip and shield to the character's seam (IPlayerCharacter) and
+// does nothing for the face camera; tests install another with Set. The pointer is not owned. Main thread only.
 namespace Ombrel::Data {
 class ItemDataSO;
 }

@@ -25,7 +25,8 @@ using SceneManage::LoadingScene;
 namespace {
 
 // The real loading screen beside a registry configured from the shipped data, and a one-object stand-in for the
-// main scene (or none at all). The switches are set as the loading scene is built, before its first frame.
+// main scene (or none at all). The switches are set, and the popup seam taken over, as the loading scene is built,
+// before its first frame.
 class LoadingSequenceTest : public StateTest::StateFixture {
  protected:
   void Begin(bool creative = false, bool forceWifi = false, bool withMainScene = true) {
@@ -37,10 +38,11 @@ class LoadingSequenceTest : public StateTest::StateFixture {
       Hoardmania::Scenes::LoadingScreen::Build();
     });
     if (withMainScene) SceneManager::RegisterScene("MainScene", [] { Platform::GameObject::Create("City"); });
-    token = SceneManager::sceneLoaded().Add([=](const Platform::Scene& scene, Platform::LoadSceneMode) {
+    token = SceneManager::sceneLoaded().Add([=, this](const Platform::Scene& scene, Platform::LoadSceneMode) {
       if (scene.name != "LoadingScene") return;
       GameData::Get()->creative_mode = creative;
       GameData::Get()->force_wifi_connect = forceWifi;
+      Ombrel::IPopupView::Set(&popups);  // counts the warnings in place of the screen's own registry
     });
     SceneManager::LoadSceneAsync("LoadingScene");
   }
