@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,7 +36,7 @@ class GameScreenshotTest : public ::testing::Test {
   }
   // Runs the game in a window for `seconds` with the network on and loads the frame it saved.
   void Shoot(const std::string& name, int seconds) {
-    dir = std::filesystem::temp_directory_path() / name;
+    dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::string png = (dir / "frame.png").string();

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,8 +27,10 @@ namespace HousesTest {
 class MainSceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps suites run at once from several checkouts on one machine out of each other's folders.
     dir = std::filesystem::temp_directory_path() /
-          ("hm-houses-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("hm-houses-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     Platform::LayerTable::Install();
     Platform::Application::SetPersistentDataPath(dir.string());

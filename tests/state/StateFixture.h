@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -68,8 +70,10 @@ class StateFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine = std::make_unique<Platform::Engine>();
+    // The process id keeps suites run at once from several checkouts on one machine out of each other's folders.
     dir = std::filesystem::temp_directory_path() /
-          ("hm-state-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("hm-state-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     Platform::Application::SetPersistentDataPath(dir.string());
     Platform::PlayerPrefs::Reload();
