@@ -1,0 +1,36 @@
+#pragma once
+// The event channel between the attack pad and its listener (the player's camera companion): one shared object that
+// the HUD hands to both. Raisers call their event only when it has handlers; OnDeactiveJoystick raises a zero
+// JoystickUpdate and keeps a throwing handler from escaping; OnClearEvent drops every handler of all seven events.
+// Main thread only.
+#include <memory>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Vector2.h"
+
+namespace Ombrel::ScriptableObjects {
+
+class InputChannelSO {
+ public:
+  Platform::Event<Platform::Vector2> JoystickUpdate;
+  Platform::Event<> PointerDown;
+  Platform::Event<> PointerUp;
+  Platform::Event<> Tap;
+  Platform::Event<> BeginDrag;
+  Platform::Event<bool> SetActiveInput;
+  Platform::Event<bool> ForceShowJoystick;
+
+  void OnJoystickUpdated(Platform::Vector2 value) { JoystickUpdate.Invoke(value); }
+  void OnPointerDown() { PointerDown.Invoke(); }
+  void OnPointerUp() { PointerUp.Invoke(); }
+  void OnTap() { Tap.Invoke(); }
+  void OnBeginDrag() { BeginDrag.Invoke(); }
+  void OnSetActiveInput(bool active) { SetActiveInput.Invoke(active); }
+  void OnSetShowJoyStick(bool show) { ForceShowJoystick.Invoke(show); }
+  void OnDeactiveJoystick();
+  void OnClearEvent();
+};
+
+using InputChannelRef = std::shared_ptr<InputChannelSO>;
+
+}  // namespace Ombrel::ScriptableObjects
