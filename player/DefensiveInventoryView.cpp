@@ -36,6 +36,7 @@ DefensiveInventoryChildView* DefensiveInventoryView::AddCell(const std::string& 
     if (object != nullptr) Platform::Object::Destroy(object);
     return nullptr;
   }
+  if (toggleGroup && cell->toggle) cell->toggle->SetGroup(toggleGroup.get());
   cell->SetData(item, count, ClickHandler());
   childViews[id] = cell;
   return cell;

@@ -10,6 +10,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Template.h"
+#include "platform/ui/ToggleGroup.h"
 #include "player/DefensiveInventoryChildView.h"
 
 namespace Ombrel::Character {
@@ -17,6 +18,7 @@ namespace Ombrel::Character {
 class DefensiveInventoryView : public Platform::Behaviour {
  public:
   Platform::Template childTemplate;
+  Platform::Handle<Platform::ToggleGroup> toggleGroup;  // when set, new cells join it and exclude each other
   std::map<std::string, Platform::Handle<Item::View::DefensiveInventoryChildView>> childViews;
 
   void LoadData();

@@ -1,11 +1,19 @@
 #include "player/InputChannelSO.h"
 
 #include <exception>
+#include <map>
 #include <string>
 
 #include "platform/engine/Log.h"
 
 namespace Ombrel::ScriptableObjects {
+
+InputChannelRef InputChannelSO::Asset(const std::string& name) {
+  static std::map<std::string, InputChannelRef> assets;
+  InputChannelRef& channel = assets[name];
+  if (!channel) channel = std::make_shared<InputChannelSO>();
+  return channel;
+}
 
 // The pad raises this while it is being disabled (the HUD hiding, the scene closing); a listener failing then must
 // not stop the pad's own reset.
