@@ -2,6 +2,7 @@
 
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "world/HouseController.h"
+#include "world/IPlayerCharacter.h"
 
 namespace Ombrel::Controller::HudPlayerActions {
 
@@ -10,7 +11,9 @@ void SellContact() {}
 void ChangeFirstCamera() {}
 void HideCharacter() {}
 void SetupDefensive() {}
-void EquipItem(const Data::ItemDataSO*) {}
+void EquipItem(const Data::ItemDataSO* item) {
+  if (item != nullptr) IPlayerCharacter::Current().OnSetEquipItem(item);
+}
 void EquipMeleeWeapon() {}
 
 // Home is the player house's return point; the platform's controller places the avatar there at once.

@@ -1,5 +1,5 @@
 #pragma once
-// Tuning numbers of the player's controls, HUD buttons and camera modes.
+// Tuning numbers of the touch controls, the attack pad, the HUD and the camera modes.
 namespace Ombrel::Tuning {
 
 // Touch controller.
