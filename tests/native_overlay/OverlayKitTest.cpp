@@ -187,5 +187,25 @@ TEST_F(Kit, LateCallbacksOfAGoneHandleAreDropped) {
   EXPECT_EQ(raised, 0);
 }
 
+TEST_F(Kit, AHandleMayBeDestroyedAndDroppedInsideItsOwnCloseHandler) {
+  LoadFullScreen("u");
+  Seconds(1.0f);
+  ASSERT_NE(ad, nullptr);
+  loaded.clear();
+  int closes = 0;
+  ad->OnClosed.Add([&] {
+    ++closes;
+    ad->Destroy();
+    ad = nullptr;  // the last reference goes while the handle raises its event
+  });
+  ad->OnClosed.Add([&] { ++closes; });  // the rest of the raise goes on safely
+  ad->Show();
+  Seconds(0.1f);
+  Plugin("u")->view().closeButton()->Press();
+  Seconds(0.1f);
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(OverlayPlugin::LiveCount(), 0);
+}
+
 }  // namespace
 }  // namespace OverlayTest
