@@ -178,7 +178,7 @@ void OverlayPlugin::show() {
             Pixels(a.width) + " x " + Pixels(a.height) + " (top-left origin), template " + a.templateName +
             ", quit " + a.quitType);
   std::weak_ptr<OverlayPlugin> weak = weak_from_this();
-  view_.Show({a.x, a.y, a.width, a.height, "AD  " + a.templateName + "  " + a.unitId, a.quitType != "none",
+  view_.Show({a.x, a.y, a.width, a.height, "AD  " + a.unitId + "  [" + a.templateName + "]", a.quitType != "none",
               a.paddingTop, a.paddingEnd},
              [weak] { if (auto self = weak.lock()) self->Click(); },
              [weak] { if (auto self = weak.lock()) self->Close(); });
