@@ -102,6 +102,15 @@ TEST_F(Bridge, CallbacksHopToTheMainThreadAndSkipWithoutHandlers) {
   Seconds(0.1f);
   EXPECT_EQ(raised, (std::vector<std::string>{"impression", "paid 1500 USD", "clicked", "closed"}));
   client->Destroy();
+
+  // A failed load nobody listens to: no error object is read, nothing else happens.
+  Script("bad").outcomes = {Platform::Sdk::OverlayOutcome::NoFill};
+  Script("bad").errorToStringThrows = true;
+  auto unheard = NativeOptions::Builder().Template("banner").Build("bad")->GetClient();
+  unheard->Load();
+  Seconds(1.0f);
+  EXPECT_EQ(Plugin("bad")->state(), Platform::Sdk::OverlayPlugin::State::Failed);
+  unheard->Destroy();
 }
 
 TEST_F(Bridge, LoadErrorMessages) {

@@ -9,6 +9,7 @@
 #include "ads/native_overlay/NativeOverlay.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadDispatcher.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdk/java/OverlayPlugin.h"
 #include "platform/sdk/java/OverlayPluginScript.h"
@@ -51,6 +52,7 @@ class OverlayFixture : public ::testing::Test {
   // Loads a full-screen overlay of `unit` and keeps what the callback got (every handle stays held).
   void LoadFullScreen(const std::string& unit) {
     Zelto::Monetize::Ads::NativeOverlay::Load(unit, 30, [this](auto ad, auto error) {
+      EXPECT_TRUE(Platform::MainThreadDispatcher::IsMainThread()) << "load callback off the main thread";
       ++callbacks;
       if (ad) loaded.push_back(this->ad = ad);
       if (error) this->error = error;
