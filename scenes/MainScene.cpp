@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/CityOverview.h"
+#include "scenes/HudCanvas.h"
 
 #include <memory>
 #include <set>
@@ -161,6 +162,7 @@ void MainScene::Register() {
   SlotTemplate::Register();
   CityGateTemplate::Register();
   ItemTemplates::Register();
+  HudCanvas::Register();
   std::vector<std::string> bodies;
   for (const auto& bot : Ombrel::ContentLibrary::Get().bots) bodies.push_back(bot->bodyTemplate.name);
   BotBodyTemplate::RegisterAll(bodies, StoredLayout().botBody);
@@ -215,7 +217,7 @@ void MainScene::Build() {
   CheckGateCell(*generator, layout.gateEnd2, CityMapTerrainGenerator::kFarGateIndex, "gateEnd2");
 
   CityOverview::BuildCamera();
-  CityOverview::BuildHud();
+  HudCanvas::Build(env);
 }
 
 }  // namespace Hoardmania::Scenes

@@ -12,13 +12,15 @@ struct DeviceFacts {
   std::string graphicsDeviceName = "llvmpipe";
   std::string deviceModel = "PC";
   std::string operatingSystem = "Linux";
+  // A stable identifier of this device (hex text), as consent test-device lists take it. Never the raw machine id.
+  std::string deviceUniqueIdentifier = "0123456789abcdef0123456789abcdef";
 };
 
 class SystemInfo {
  public:
   static const DeviceFacts& facts();
   static void SetFacts(const DeviceFacts& facts);
-  static void ReadFromMachine();  // memory and core count of this machine
+  static void ReadFromMachine();  // memory, core count and the device identifier of this machine
 
   static int systemMemorySize() { return facts().systemMemorySize; }
   static int graphicsMemorySize() { return facts().graphicsMemorySize; }
@@ -26,6 +28,7 @@ class SystemInfo {
   static int processorCount() { return facts().processorCount; }
   static const std::string& graphicsDeviceName() { return facts().graphicsDeviceName; }
   static const std::string& deviceModel() { return facts().deviceModel; }
+  static const std::string& deviceUniqueIdentifier() { return facts().deviceUniqueIdentifier; }
 };
 
 // The project's quality levels (0 low, 1 balance, 2 high) and the render-pipeline switch the tier code clears.

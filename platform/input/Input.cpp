@@ -31,4 +31,12 @@ Vector3 Input::mousePosition() {
   return s == nullptr ? Vector3::zero() : s->mousePosition();
 }
 
+void Input::SetLayoutHint(const TouchLayoutHint& hint) {
+  if (Engine* e = Engine::currentOrNull()) e->GetSystem<InputSystem>().SetLayoutHint(hint);
+}
+
+void Input::ClearLayoutHint() {
+  if (Engine* e = Engine::currentOrNull()) e->GetSystem<InputSystem>().ClearLayoutHint();
+}
+
 }  // namespace Platform

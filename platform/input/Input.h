@@ -5,6 +5,7 @@
 
 #include "platform/engine/Vector3.h"
 #include "platform/input/Touch.h"
+#include "platform/input/TouchLayoutHint.h"
 
 namespace Platform {
 
@@ -15,6 +16,9 @@ class Input {
   static Touch GetTouch(int index);
   static const std::vector<Touch>& touches();
   static Vector3 mousePosition();
+  // Publishes or withdraws the touch layout on the running engine's input (nothing without one).
+  static void SetLayoutHint(const TouchLayoutHint& hint);
+  static void ClearLayoutHint();
 };
 
 }  // namespace Platform

@@ -16,6 +16,7 @@
 // (the touch screen drives the pointer, as on a phone); SetMousePosition sets it directly.
 // The screen defaults to 1280 x 720, landscape, with the safe area covering the whole screen. Main thread only.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
@@ -24,6 +25,7 @@
 #include "platform/input/ITouchSource.h"
 #include "platform/input/ScreenOrientation.h"
 #include "platform/input/Touch.h"
+#include "platform/input/TouchLayoutHint.h"
 
 namespace Platform {
 
@@ -42,6 +44,11 @@ class InputSystem : public EngineSystem {
   void SetScreenSize(int width, int height);
   void SetSafeArea(Rect area);
   void SetOrientation(ScreenOrientation orientation);
+
+  // The game's touch layout as the HUD reports it (see TouchLayoutHint); cleared when the HUD goes.
+  void SetLayoutHint(const TouchLayoutHint& hint) { layoutHint_ = hint; }
+  void ClearLayoutHint() { layoutHint_.reset(); }
+  const std::optional<TouchLayoutHint>& layoutHint() const { return layoutHint_; }
 
   void AddSource(std::shared_ptr<ITouchSource> source);
   void RemoveSource(const std::shared_ptr<ITouchSource>& source);
@@ -74,6 +81,7 @@ class InputSystem : public EngineSystem {
   int width_ = 1280;
   int height_ = 720;
   Rect safeArea_{0, 0, 1280, 720};
+  std::optional<TouchLayoutHint> layoutHint_;
   bool orientationSet_ = false;
   ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
 };

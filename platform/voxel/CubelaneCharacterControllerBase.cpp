@@ -1,5 +1,6 @@
 #include "platform/voxel/CubelaneCharacterControllerBase.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -118,5 +118,21 @@ TEST(KeyboardFingers, JumpHoldsItsOwnFingerAndTheMouseStaysFree) {
   ExpectEvents(q.Take(), {{K::Release, 1, {200, 60}}}, "disabled");
 }
 
+TEST(KeyboardMapping, FollowsTheHudsLayoutHintAndFallsBackToTheDefaultWithoutOne) {
+  KeyboardMapping off;
+  off.enabled = false;
+  const TouchLayoutHint hint{{300, 400}, 120, {900, 200}};
+  KeyboardMapping followed = off.FollowHint(hint, 1000, 2000);
+  EXPECT_EQ(followed.joystickCentre, (Vector2{300, 400}));
+  EXPECT_EQ(followed.joystickRadius, 120);
+  EXPECT_EQ(followed.jumpButton, (Vector2{900, 200}));
+  EXPECT_FALSE(followed.enabled) << "the hint moves the fingers; it does not switch the keyboard on";
+
+  KeyboardMapping fallback = followed.FollowHint(std::nullopt, 1000, 2000);
+  KeyboardMapping expected = KeyboardMapping::DefaultFor(1000, 2000);
+  EXPECT_EQ(fallback.joystickCentre, expected.joystickCentre);
+  EXPECT_EQ(fallback.jumpButton, expected.jumpButton);
+}
+
 }  // namespace
 }  // namespace Platform::Sdl

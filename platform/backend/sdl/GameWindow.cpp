@@ -38,6 +38,9 @@ void GameWindow::PumpEvents(Engine& engine) {
   Vector2Int size = events.screenSize();
   if (size.x != input.screenWidth() || size.y != input.screenHeight()) input.SetScreenSize(size.x, size.y);
   input.SetMousePosition(events.mousePosition());
+  KeyboardFingers& keys = events.keyboard();
+  keys.SetMapping(keys.mapping().FollowHint(input.layoutHint(), static_cast<float>(input.screenWidth()),
+                                            static_cast<float>(input.screenHeight())));
   for (const FingerEvent& e : events.TakeFingerEvents()) {
     switch (e.kind) {
       case FingerEventKind::Press: input.PressFinger(e.fingerId, e.position); break;

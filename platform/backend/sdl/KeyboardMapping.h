@@ -1,9 +1,13 @@
 #pragma once
 // Where the keyboard's virtual fingers touch the screen: the movement joystick (W, A, S, D push a finger from its
 // centre towards the edge of its radius) and the jump button (Space holds a finger on it). Screen pixels, origin at
-// the bottom left. Data only: the game's HUD sets it once its joystick and buttons are laid out; until then the
-// defaults put the joystick at the lower left and jump at the lower right of the screen.
+// the bottom left. Data only: the window follows the HUD's touch layout hint once the HUD publishes one (FollowHint);
+// until then, and after the HUD withdraws it, the defaults put the joystick at the lower left and jump at the lower
+// right of the screen.
+#include <optional>
+
 #include "platform/engine/Vector2.h"
+#include "platform/input/TouchLayoutHint.h"
 
 namespace Platform::Sdl {
 
@@ -19,6 +23,17 @@ struct KeyboardMapping {
     m.joystickCentre = {unit * 0.25f, unit * 0.25f};
     m.joystickRadius = unit * 0.125f;
     m.jumpButton = {screenWidth - unit * 0.25f, unit * 0.22f};
+    return m;
+  }
+
+  // The hint's joystick and jump point when there is one, else the default for that screen; `enabled` is kept.
+  KeyboardMapping FollowHint(const std::optional<TouchLayoutHint>& hint, float screenWidth, float screenHeight) const {
+    KeyboardMapping m = DefaultFor(screenWidth, screenHeight);
+    m.enabled = enabled;
+    if (!hint) return m;
+    m.joystickCentre = hint->joystickCentre;
+    m.joystickRadius = hint->joystickRadius;
+    m.jumpButton = hint->jumpPoint;
     return m;
   }
 };

@@ -1,0 +1,28 @@
+#pragma once
+// The main scene's HUD: an overlay canvas laid out at 1280 x 720 (scaled to the screen's height) with the coin
+// counter, the button panel (GameInputView) and every button it owns or forwards, the creative tool panel, the
+// movement joystick, the attack pad and jump button with the touch controller reading them (in the voxel world's
+// input slot when an environment is given), the defensive bar and the merge button. Object names are the fields'
+// names ("BtnClaim", "BtnSell", "BtnBackHouse", "BtnMerge", "BtnSetupDefensive", ...), so other builders and tests
+// can find them.
+#include "platform/voxel/CubelaneEnvironment.h"
+#include "player/GameInputView.h"
+
+namespace Hoardmania::Scenes {
+
+class HudCanvas {
+ public:
+  static constexpr const char* kName = "HUD";
+  // Registers the templates the HUD needs (the defensive-bar cell).
+  static void Register();
+  static Ombrel::Controller::GameInputView* Build(Platform::CubelaneEnvironment* env);
+
+ private:
+  static void BuildCoinCounter(Platform::RectTransform* root);
+  static void BuildButtons(Ombrel::Controller::GameInputView& view, Platform::RectTransform* container);
+  static void BuildMenu(Ombrel::Controller::GameInputView& view, Platform::RectTransform* container);
+  static void BuildCreativePanel(Ombrel::Controller::GameInputView& view, Platform::RectTransform* container);
+  static void BuildDefensiveBar(Ombrel::Controller::GameInputView& view, Platform::RectTransform* container);
+};
+
+}  // namespace Hoardmania::Scenes
