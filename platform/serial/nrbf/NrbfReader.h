@@ -42,8 +42,7 @@ class NrbfReader {
     PrimitiveType primitive = PrimitiveType::Null;
   };
   struct ClassMetadata {
-    std::string name;
-    std::vector<std::string> memberNames;
+    std::shared_ptr<const NrbfClassShape> shape;
     std::vector<MemberType> memberTypes;
   };
   // What one record in a value position gave: a value, a run of nulls, or the end of the stream.
