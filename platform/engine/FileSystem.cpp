@@ -19,6 +19,17 @@ namespace {
   throw std::runtime_error(what + " '" + path + "': " + std::strerror(err));
 }
 
+void SyncFolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) Fail("cannot open folder", folder, errno);
+  const int result = ::fsync(fd);
+  const int err = errno;
+  ::close(fd);
+  if (result != 0) Fail("cannot flush folder", folder, err);
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
@@ -63,6 +74,8 @@ void FileSystem::WriteAtomically(const std::string& path, std::span<const uint8_
     ::unlink(tmp.c_str());
     Fail("cannot replace", path, err);
   }
+  // The rename lives in the folder: until the folder is flushed too, a power cut can still bring the old file back.
+  if (flushToDisk) SyncFolderOf(path);
 }
 
 void FileSystem::WriteAtomically(const std::string& path, const std::string& text, bool flushToDisk) {

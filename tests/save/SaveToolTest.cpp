@@ -85,6 +85,20 @@ TEST_F(SaveToolTest, AnUnreadableFileGivesANewGameAndIsKeptAsBadBeforeTheFirstSa
   }
 }
 
+TEST_F(SaveToolTest, EarlierUnreadableFilesAreKeptUpToThree) {
+  auto runWith = [&](uint8_t mark) {
+    PlayerData::Unload();
+    SaveTool::ResetRunState();
+    WriteBytes("hoardmania.ombrel", {0xff, 0x00, mark});
+    PlayerData::LoadLast()->Save();
+  };
+  for (uint8_t mark : {1, 2, 3, 4}) runWith(mark);
+  EXPECT_EQ(ReadBytes("hoardmania.ombrel.bad"), (std::vector<uint8_t>{0xff, 0x00, 4}));
+  EXPECT_EQ(ReadBytes("hoardmania.ombrel.bad.1"), (std::vector<uint8_t>{0xff, 0x00, 3}));
+  EXPECT_EQ(ReadBytes("hoardmania.ombrel.bad.2"), (std::vector<uint8_t>{0xff, 0x00, 2}));
+  EXPECT_FALSE(Platform::FileSystem::Exists(PathOf("hoardmania.ombrel.bad.3")));
+}
+
 TEST_F(SaveToolTest, ALegacyFileIsReadKeptOnceAndRewrittenAsMessagePack) {
   std::vector<uint8_t> legacy = Fixture("nrbf/full_state.bin");
   WriteBytes("hoardmania.ombrel", legacy);
