@@ -152,13 +152,17 @@ int32_t PlayerData::UseItemDefensive(const Data::ItemDataSO* item) {
 // ---- player slots ----
 
 void PlayerData::AddBotToSlot(const std::string& idSlot, const std::string& idBot) {
+  if (RecordBotToSlot(idSlot, idBot)) Save();
+}
+
+bool PlayerData::RecordBotToSlot(const std::string& idSlot, const std::string& idBot) {
   if (!dictSlotBot) dictSlotBot.emplace();
   auto it = dictSlotBot->find(idSlot);
-  if (it != dictSlotBot->end() && it->second == idBot) return;
+  if (it != dictSlotBot->end() && it->second == idBot) return false;
   (*dictSlotBot)[idSlot] = idBot;
   Platform::Log::Info("slot save " + std::to_string(dictSlotBot->size()));
   UnlockCategory(idBot);
-  Save();
+  return true;
 }
 
 void PlayerData::RemoveBotAtSlot(const std::string& idSlot) {

@@ -77,7 +77,8 @@ void SlotController::EarnIncome() {
 
 void SlotController::SetWaitBotMove() { slotState = Slot_state::WaitBot; }
 
-// The claim is recorded as the bot sets out: the player has paid by the time the next save is written.
+// The claim is recorded as the bot sets out and saved once, after the claimer's own steps of this frame: the file
+// then holds the paid coins and the bot together, and a kill at any moment keeps both or neither.
 void SlotController::OnBotWalkingIn(Bot::BotController* bot) {
   if (bot == nullptr || botAtSlot) return;
   if (slotState != Slot_state::Free && slotState != Slot_state::WaitBot) return;
@@ -86,7 +87,11 @@ void SlotController::OnBotWalkingIn(Bot::BotController* bot) {
   walkingData_ = bot->dataSO;
   PlayerData* player = PlayerData::Get();
   walkingRecorded_ = playerSlot && player != nullptr && walkingData_ != nullptr;
-  if (walkingRecorded_) player->AddBotToSlot(GetSlotIdOrder(), walkingData_->GetId());
+  if (!walkingRecorded_ || !player->RecordBotToSlot(GetSlotIdOrder(), walkingData_->GetId())) return;
+  CancelInvoke("SaveClaim");
+  Invoke("SaveClaim", 0.0f, [] {
+    if (PlayerData* current = PlayerData::Get()) current->Save();
+  });
 }
 
 void SlotController::CheckReservation() {
