@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +16,10 @@ namespace Platform {
 
 namespace {
 
+std::atomic<int> failedWrites{0};
+
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
+  failedWrites.fetch_add(1);
   throw std::runtime_error(what + " '" + path + "': " + std::strerror(err));
 }
 
@@ -86,6 +90,8 @@ bool FileSystem::Exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
+
+int FileSystem::FailedWrites() { return failedWrites.load(); }
 
 bool FileSystem::Remove(const std::string& path) {
   std::error_code ec;

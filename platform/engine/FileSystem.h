@@ -17,6 +17,8 @@ class FileSystem {
   static void WriteAtomically(const std::string& path, const std::string& text, bool flushToDisk = true);
   static bool Exists(const std::string& path);
   static bool Remove(const std::string& path);
+  // How many WriteAtomically calls failed since the process started (callers log and go on; a runner reports it).
+  static int FailedWrites();
 };
 
 }  // namespace Platform
