@@ -111,12 +111,20 @@ TEST_F(SlotStateTest, AMergeSeatsTheEvolvedBotWithOneSave) {
   player->AddBotToSlot(giver->GetSlotIdOrder(), "normal_cat");
   const int saves = Saves();
 
+  // The merge walk as the player's controller starts it: the giver's bot walks over, and its arrival evolves.
   BotController* walker = giver->GetBotToMerge();
   ASSERT_NE(walker, nullptr);
   receiver->SetSlotMerging();
-  giver->SetEmpty(true);
-  receiver->SetEmpty(false);
-  receiver->SetSlotEvolution(goldenCat);
+  bool arrived = false;
+  walker->MoveToMergeSlot(receiver, [&] {
+    arrived = true;
+    giver->SetEmpty(true);
+    receiver->SetEmpty(false);
+    receiver->SetSlotEvolution(goldenCat);
+  });
+  EXPECT_EQ(walker->State(), BotController::BotState::Moving);
+  for (int frame = 0; frame < 600 && !arrived; ++frame) Step();
+  ASSERT_TRUE(arrived) << "the walker reached the receiving slot";
   Step();
   EXPECT_EQ(Saves(), saves + 1);
   EXPECT_EQ(Entry(receiver), "golden_cat");

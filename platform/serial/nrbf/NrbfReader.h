@@ -14,7 +14,8 @@
 // - records nest inline at most kMaxDepth deep, and the resolved graph is at most kMaxDepth deep from the root;
 // - object ids are unique; a reference to an id the stream never defines fails, and so does a cycle reachable from
 //   the root; a class by metadata id needs that class's record earlier in the stream.
-// Reading stops at the end record; bytes after it are left alone, as the original writer's reader does.
+// Reading stops at the end record; bytes after it are left alone, since a writer that rewrote a shorter stream
+// over a longer file without truncating it leaves stale bytes there.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
