@@ -80,19 +80,24 @@ TEST_F(HudButtonsTest, TheTouchControllerWalksFromTheDrawnJoystickAndPublishesIt
   auto* touch = dynamic_cast<Ombrel::Controller::InputHandle::DualTouchController*>(env->input());
   ASSERT_NE(touch, nullptr) << "the HUD's controller sits in the world's input slot";
   const Vector2 stick = CentreOf("BtnJoystick");
-  input().PressFinger(1, stick);
+  const Vector2 pressAt = stick + Vector2{-40.0f, -30.0f};
+  input().PressFinger(1, pressAt);
   Step();
-  input().MoveFinger(1, stick + Vector2{0.0f, 60.0f});
-  Step();
+  input().MoveFinger(1, pressAt + Vector2{0.0f, 60.0f});
+  Step(2);
   EXPECT_TRUE(touch->anyAxisButtonPressed);
   EXPECT_FLOAT_EQ(touch->verticalAxis, 60.0f);
+  EXPECT_EQ(CentreOf("JoystickBase"), pressAt) << "the picture's base sits where the thumb went down";
+  EXPECT_EQ(Part("JoystickPin")->GetComponent<Platform::RectTransform>()->anchoredPosition(), (Vector2{0.0f, 140.0f}))
+      << "and its knob 140 units out in the drag's direction";
   ASSERT_TRUE(input().layoutHint().has_value());
   EXPECT_EQ(input().layoutHint()->joystickCentre, stick);
   EXPECT_EQ(input().layoutHint()->jumpPoint, CentreOf("BtnJump"));
 
   popups.blockTouchScreen = true;
-  Step();
+  Step(2);
   EXPECT_FALSE(touch->anyAxisButtonPressed) << "a popup over the touch screen stops the walk at once";
+  EXPECT_EQ(CentreOf("JoystickBase"), stick) << "the picture goes back to rest";
 }
 
 }  // namespace
