@@ -92,6 +92,8 @@ class CubelaneThirdPersonController : public Platform::CubelaneCharacterControll
   // Bot actions. The claim and sell buttons act on the trigger's contact through the two Contact operations.
   void OnClaimContact(Controller::InteractObject* contact);
   void OnSellContact(Controller::InteractObject* contact);
+  void OnClickClaim();
+  void OnClickSellSlot();
   void OnClaimBot(Bot::BotController* bot);
   void OnStealBot(Building::SlotController* slot);
   void OnDropBotSteal();
@@ -120,6 +122,11 @@ class CubelaneThirdPersonController : public Platform::CubelaneCharacterControll
   void OnSetSpeedVehicle(float speedMulti);
   void OnUnequipItem();
   void OnSetFashionCharacter(const Data::ItemDataSO* dt);
+
+  // Camera modes: the face pose while the items popup shows the character, first person, hiding the character.
+  void OnEnableCameraFace(bool enable);
+  void OnChangeFirstCamera();
+  void OnHideCharacter();
 
   void Awake() override;
   void OnDestroy() override;

@@ -103,6 +103,7 @@ void CubelaneThirdPersonController::OnEquipItem(ItemCtr* item) {
   currentEquip = item;
   item->EquipItem(gameObject(), equipment.get());
   item->OnOffCollider(false);
+  if (isHideCharacter) item->gameObject()->SetActive(false);  // a hidden character's new item starts hidden
   IGameInputView::Current().OnShowHideButtonSetupDefensive(IsDefensive(item));
 }
 

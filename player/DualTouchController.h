@@ -15,7 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/voxel/CubelaneInputController.h"
-#include "player/ControlsTuning.h"
+#include "player/PlayerTuning.h"
 
 namespace Ombrel::Controller::InputHandle {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/RectTransform.h"
-#include "player/ControlsTuning.h"
+#include "player/PlayerTuning.h"
 
 namespace Pellor::Joystick {
 

@@ -18,7 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "player/InputChannelSO.h"
-#include "player/ControlsTuning.h"
+#include "player/PlayerTuning.h"
 
 namespace Ombrel::Joystick {
 

@@ -1,10 +1,12 @@
 #include "scenes/HudCanvas.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ToggleGroup.h"
+#include "player/DualTouchController.h"
 #include "scenes/DefensiveCellTemplate.h"
 #include "scenes/HudParts.h"
 #include "scenes/HudTouchControls.h"
@@ -37,9 +39,20 @@ void Bind(Button* button, GameInputView& view, void (GameInputView::*handler)())
 
 }  // namespace
 
-void HudCanvas::Register() { DefensiveCellTemplate::Register(); }
+void HudCanvas::Register() {
+  DefensiveCellTemplate::Register();
+  TemplateRegistry::Register(kName, BuildTree);
+}
 
 GameInputView* HudCanvas::Build(CubelaneEnvironment* env) {
+  GameObject* hud = Instantiate(Template{kName});
+  if (hud == nullptr) return nullptr;
+  auto* touch = hud->GetComponentInChildren<Ombrel::Controller::InputHandle::DualTouchController>(true);
+  if (env != nullptr && touch != nullptr) env->SetInputController(touch);
+  return hud->GetComponent<GameInputView>();
+}
+
+GameObject* HudCanvas::BuildTree() {
   GameObject* canvasObject = GameObject::Create(kName);
   RectTransform* root = RectTransform::Ensure(canvasObject);
   canvasObject->AddComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay);
@@ -60,11 +73,11 @@ GameInputView* HudCanvas::Build(CubelaneEnvironment* env) {
   BuildDefensiveBar(*view, container);
 
   const HudTouchControls::Built touch =
-      HudTouchControls::Build(root, container, env, view->btnSetting->gameObject()->GetComponent<RectTransform>(),
+      HudTouchControls::Build(root, container, view->btnSetting->gameObject()->GetComponent<RectTransform>(),
                               view->btnBackHouse->gameObject()->GetComponent<RectTransform>());
   view->joystickAtk = touch.attackPad;
   view->btnJump = touch.jump;
-  return view;
+  return canvasObject;
 }
 
 void HudCanvas::BuildCoinCounter(RectTransform* root) {

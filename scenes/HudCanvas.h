@@ -4,7 +4,7 @@
 // movement joystick, the attack pad and jump button with the touch controller reading them (in the voxel world's
 // input slot when an environment is given), the defensive bar and the merge button. Object names are the fields'
 // names ("BtnClaim", "BtnSell", "BtnBackHouse", "BtnMerge", "BtnSetupDefensive", ...), so other builders and tests
-// can find them.
+// can find them. The HUD is a template (kName), so every part is set before any of them wakes.
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "player/GameInputView.h"
 
@@ -13,11 +13,13 @@ namespace Hoardmania::Scenes {
 class HudCanvas {
  public:
   static constexpr const char* kName = "HUD";
-  // Registers the templates the HUD needs (the defensive-bar cell).
+  // Registers the HUD's template and the ones it needs (the defensive-bar cell).
   static void Register();
+  // A HUD from the template; its touch controller goes into env's input slot when env is given.
   static Ombrel::Controller::GameInputView* Build(Platform::CubelaneEnvironment* env);
 
  private:
+  static Platform::GameObject* BuildTree();
   static void BuildCoinCounter(Platform::RectTransform* root);
   static void BuildButtons(Ombrel::Controller::GameInputView& view, Platform::RectTransform* container);
   static void BuildMenu(Ombrel::Controller::GameInputView& view, Platform::RectTransform* container);

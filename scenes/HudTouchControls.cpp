@@ -35,8 +35,7 @@ SpriteRef Round(const std::string& name, Color colour, const std::string& glyph 
 }  // namespace
 
 HudTouchControls::Built HudTouchControls::Build(RectTransform* root, RectTransform* container,
-                                                CubelaneEnvironment* env, RectTransform* settingArea,
-                                                RectTransform* homeArea) {
+                                                RectTransform* settingArea, RectTransform* homeArea) {
   Built built;
   RectTransform* joystickArea = BuildJoystick(root, container);
   built.attackPad = BuildAttackPad(container);
@@ -50,7 +49,6 @@ HudTouchControls::Built HudTouchControls::Build(RectTransform* root, RectTransfo
   touch->btnJump = built.jump->gameObject()->GetComponent<RectTransform>();
   touch->btnSetting = settingArea;
   touch->btnHome = homeArea;
-  if (env != nullptr) env->SetInputController(touch);
   return built;
 }
 

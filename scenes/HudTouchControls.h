@@ -1,10 +1,9 @@
 #pragma once
 // The touch side of the HUD: the movement joystick's area and picture, the attack pad, the jump button and the touch
-// controller that reads them, placed in the voxel world's input slot. The controller's screen areas are these
-// rectangles, so what the player sees is what the fingers hit.
+// controller that reads them (the HUD puts it in the voxel world's input slot). The controller's screen areas are
+// these rectangles, so what the player sees is what the fingers hit.
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/voxel/CubelaneEnvironment.h"
 #include "player/UIJoystick.h"
 
 namespace Hoardmania::Scenes {
@@ -17,8 +16,7 @@ class HudTouchControls {
   };
   // Under `container` (which carries the controller); `root` is the canvas the joystick picture converts into.
   static Built Build(Platform::RectTransform* root, Platform::RectTransform* container,
-                     Platform::CubelaneEnvironment* env, Platform::RectTransform* settingArea,
-                     Platform::RectTransform* homeArea);
+                     Platform::RectTransform* settingArea, Platform::RectTransform* homeArea);
 
  private:
   static Platform::RectTransform* BuildJoystick(Platform::RectTransform* root, Platform::RectTransform* container);

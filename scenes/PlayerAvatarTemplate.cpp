@@ -8,11 +8,14 @@
 #include "platform/render/Camera.h"
 #include "platform/voxel/CubelanePlayer.h"
 #include "player/CubelaneThirdPersonController.h"
+#include "player/PlayerCharacterCamera.h"
 #include "player/PlayerCharacterEquipment.h"
 #include "player/PlayerCharacterFashion.h"
+#include "player/PlayerCharacterTrigger.h"
 #include "scenes/CharacterModelTemplate.h"
 #include "scenes/TemplateParts.h"
 #include "state/TagName.h"
+#include "world/TriggerCtr.h"
 
 namespace Hoardmania::Scenes {
 
@@ -100,6 +103,15 @@ GameObject* PlayerAvatarTemplate::Build(const Settings& s) {
   controller->cameraPitch = s.cameraPitch;
   controller->jumpSound = Ombrel::Data::SoundRef{"jump"};
   controller->m_Camera = OrbitCamera(t);
+
+  auto* contacts = root->AddComponent<Ombrel::Character::PlayerCharacterTrigger>();
+  contacts->triggerCtr = root->AddComponent<Ombrel::Utils::TriggerCtr>();
+  controller->trigger = contacts;
+  auto* companion = root->AddComponent<Ombrel::Character::PlayerCharacterCamera>();
+  companion->cameraRotateAtk = Marker(t, "AttackAim", {0.0f, 1.2f, 0.0f})->transform();
+  companion->inputAtk = Ombrel::ScriptableObjects::InputChannelSO::Asset(
+      Ombrel::ScriptableObjects::InputChannelSO::kAttackChannel);
+  controller->playerCamera = companion;
   return root;
 }
 
