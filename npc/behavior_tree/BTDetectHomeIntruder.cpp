@@ -34,9 +34,11 @@ NodeStatus BTDetectHomeIntruder::CheckForRemainingIntruders() {
     const float draw = Platform::Random::value();
     const NPCManager* manager = NPCManager::Instance();
     const bool sparePlayer = manager != nullptr && manager->modeRuntime == ModeRuntime::None_Atk_Player;
-    if (draw > kPlayerChance || sparePlayer) target = NearestOtherRival();
-    // A city with a single rival: the player, unless the mode spares the player.
-    if (target == nullptr && !sparePlayer) target = Player();
+    const bool rivalFirst = draw > kPlayerChance || sparePlayer;
+    target = rivalFirst ? NearestOtherRival() : Player();
+    // Whoever is there when the drawn one is not: a lone rival goes for the player (unless the mode spares the
+    // player), and with no avatar in the city a rival goes for another rival.
+    if (target == nullptr) target = rivalFirst ? (sparePlayer ? nullptr : Player()) : NearestOtherRival();
   }
   if (target == nullptr) {
     blackboard->ResetChasing();
