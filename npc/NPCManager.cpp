@@ -29,12 +29,14 @@ void NPCManager::Awake() {
   instance() = this;
   isInstance_ = true;
   IRivalSpawner::Set(this);
+  IRivalTools::Set(this);
   NPCBotTargetManager::Install();
 }
 
 void NPCManager::OnDestroy() {
   if (!isInstance_) return;
   IRivalSpawner::Set(nullptr);
+  IRivalTools::Set(nullptr);
   NPCBotTargetManager::Uninstall();
   NPCController::specialNPCDragon.Reset();
   instance().Reset();
@@ -77,6 +79,10 @@ int NPCManager::OnChangeModeRuntime() {
   for (NPCController* rival : Controllers()) rival->OnForceAttackPlayer();
   modeRuntime = ModeRuntime::Normal;
   return static_cast<int>(modeRuntime);
+}
+
+void NPCManager::OnDragonNpcAttackPlayer() {
+  if (NPCController* dragon = NPCController::specialNPCDragon.get()) dragon->OnForceAttackPlayer();
 }
 
 void NPCManager::DespawnAllNPCs() {

@@ -1,7 +1,7 @@
 #pragma once
 // The scene singleton that creates the owner of every rival house (IRivalSpawner), starts its behaviour tree one
 // second of game time later, keeps the rivals in spawn order and holds their attack mode. It also answers the city's
-// street-bot claims (NPCBotTargetManager) while it exists. A second manager destroys its own object. Main thread
+// street-bot claims (NPCBotTargetManager) and the HUD's rival tools (IRivalTools) while it exists. A second manager destroys its own object. Main thread
 // only.
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Template.h"
+#include "player/IRivalTools.h"
 #include "world/IRivalSpawner.h"
 
 namespace KT52::NPC {
@@ -22,7 +23,7 @@ namespace Ombrel::NPC {
 
 class NPCController;
 
-class NPCManager : public Platform::Behaviour, public IRivalSpawner {
+class NPCManager : public Platform::Behaviour, public IRivalSpawner, public IRivalTools {
  public:
   static constexpr const char* kTemplateName = "NPC";
   static constexpr float kTreeStartDelay = 1.0f;
@@ -34,7 +35,9 @@ class NPCManager : public Platform::Behaviour, public IRivalSpawner {
   static NPCManager* Instance();
 
   Platform::GameObject* SpawnNPCForHouse(Building::HouseController& house) override;
-  int OnChangeModeRuntime();
+  int OnChangeModeRuntime() override;
+  // The HUD's dragon-attack button: the first rival that rolled a mount runs at the player.
+  void OnDragonNpcAttackPlayer() override;
   void DespawnAllNPCs();
   const std::vector<Platform::Handle<Platform::GameObject>>& GetAllNPCs() const { return npcs; }
   Platform::GameObject* GetNPCByHouseID(const std::string& houseID) const;

@@ -14,6 +14,8 @@ namespace Ombrel::NPC {
 using Building::HouseController;
 using Utils::GameUtils;
 
+Platform::Rigidbody* NpcTrigger::GetRig() { return GetComponent<Platform::Rigidbody>(); }
+
 void NpcTrigger::Start() {
   controller = GetComponent<NPCController>();
   homeController = controller ? controller->houseController.get() : nullptr;

@@ -96,11 +96,12 @@ TEST_F(RivalBodyTest, ASecondKnockDownCancelsThePendingCounterAttack) {
 
 // Normal, then no attacks on the player, then every rival charges the player once and the mode is Normal again.
 TEST_F(RivalBodyTest, TheAttackModeButtonCyclesOneZeroOne) {
-  EXPECT_EQ(manager->OnChangeModeRuntime(), 1);
+  Ombrel::IRivalTools& tools = Ombrel::IRivalTools::Current();  // what the HUD's button calls
+  EXPECT_EQ(tools.OnChangeModeRuntime(), 1);
   EXPECT_EQ(manager->modeRuntime, Ombrel::NPC::ModeRuntime::None_Atk_Player);
-  EXPECT_EQ(manager->OnChangeModeRuntime(), 0);
+  EXPECT_EQ(tools.OnChangeModeRuntime(), 0);
   EXPECT_EQ(manager->modeRuntime, Ombrel::NPC::ModeRuntime::Normal);
-  EXPECT_EQ(manager->OnChangeModeRuntime(), 1);
+  EXPECT_EQ(tools.OnChangeModeRuntime(), 1);
 }
 
 TEST_F(RivalBodyTest, AnAttackAskedForDuringASwingIsIgnoredUntilItEnds) {
