@@ -1,6 +1,7 @@
 // The avatar in the whole main scene, steered by its input axes along navigation-mesh paths.
 #include <memory>
 
+#include "npc/NPCManager.h"
 #include "npc/behavior_tree/NPCBlackboard.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/voxel/CubelaneEnvironment.h"
@@ -28,8 +29,10 @@ class AvatarMainSceneTest : public HousesTest::MainSceneFixture {
     MainSceneFixture::SetUp();
     TakeOver();
   }
-  // The test's own input in the world's slot, in place of the touch controller.
+  // The test's own input in the world's slot, in place of the touch controller; the city's own rivals go, so only
+  // the test's stand-in owner takes part.
   void TakeOver() {
+    if (auto* rivals = Ombrel::NPC::NPCManager::Instance()) rivals->DespawnAllNPCs();
     auto* env = Platform::CubelaneEnvironment::instance();
     ASSERT_NE(env, nullptr);
     input = env->gameObject()->AddComponent<ScriptedInput>();
