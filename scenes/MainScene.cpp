@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/CategoryCounter.h"
 #include "scenes/CityOverview.h"
 #include "scenes/HudCanvas.h"
 
@@ -218,6 +219,7 @@ void MainScene::Build() {
 
   CityOverview::BuildCamera();
   HudCanvas::Build(env);
+  CategoryCounter::Attach();
 }
 
 }  // namespace Hoardmania::Scenes
