@@ -1,6 +1,7 @@
 #include "scenes/CityOverview.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/render/Camera.h"
 
 namespace Hoardmania::Scenes {
@@ -16,6 +17,9 @@ void CityOverview::BuildCamera() {
   auto* camera = go->AddComponent<Camera>();
   camera->SetFieldOfView(50.0f);
   camera->SetFarClipPlane(300.0f);
+  // The catalogue's preview has a camera of its own.
+  const int preview = LayerMask::NameToLayer("Preview");
+  if (preview >= 0) camera->SetCullingMask(LayerMask::Everything & ~(1 << preview));
 }
 
 }  // namespace Hoardmania::Scenes
