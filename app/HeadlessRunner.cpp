@@ -7,6 +7,7 @@
 #include "app/HandOverWatch.h"
 #include "scenes/SceneCatalog.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
 
 namespace Hoardmania::App {
@@ -28,7 +29,8 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
         summary.interrupted = stopRequested.load();
         break;
       }
-      if (options_.seconds && engine.time().time + 1e-9 >= *options_.seconds) break;
+      const bool started = engine.time().frameCount > 0;
+      if (started && options_.seconds && engine.time().time + 1e-9 >= *options_.seconds) break;
       engine.Frame(kFrameStep);
     }
     summary.city = Scenes::SceneCatalog::DescribeCity();
@@ -38,6 +40,7 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
     summary.frames = engine.time().frameCount;
     summary.objects = engine.objectCount();
   }
+  summary.failedWrites = FileSystem::FailedWrites();
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return summary;
 }

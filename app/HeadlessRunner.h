@@ -1,6 +1,6 @@
 #pragma once
 // Runs the game without a window: a fixed 1/60 s frame, simulated real time, the given seed, as fast as the machine
-// allows. A stop request (SIGINT/SIGTERM, or Application::Quit) ends the run through the quit path, so every
+// allows. At least one frame runs, so even --seconds 0 starts the game and ends it through the quit path. A stop request (SIGINT/SIGTERM, or Application::Quit) ends the run through the quit path, so every
 // OnApplicationQuit handler (the save among them) runs before the process exits.
 #include <atomic>
 #include <string>
@@ -15,6 +15,7 @@ struct RunSummary {
   double wallSeconds = 0.0;
   size_t objects = 0;
   bool interrupted = false;
+  int failedWrites = 0;  // saves or preferences that could not be written
   std::string city;     // what the city held at the end
   std::string loading;  // whether and when the loading screen handed over
 };

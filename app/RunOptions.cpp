@@ -29,7 +29,8 @@ std::string UsageText() {
          "  --headless        run without a window (also when no display is found)\n"
          "  --seconds N       run N seconds of game time, then quit through the normal quit path\n"
          "  --data-dir DIR    folder for the save and preferences (default $XDG_DATA_HOME/hoardmania)\n"
-         "  --seed S          seed of the game's random numbers (headless runs with one seed are identical)\n"
+         "  --seed S          seed of the game's random numbers, 0 to 18446744073709551615 (headless runs with one\n"
+         "                    seed are identical)\n"
          "  --network MODE    on, off, or auto (a network interface other than loopback is up)\n"
          "  --screenshot FILE with --seconds: save the last frame as a PNG (window build)\n";
 }
@@ -56,7 +57,7 @@ ParseResult ParseRunOptions(const std::vector<std::string>& args) {
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return {o, "--data-dir needs a folder"};
     } else if (a == "--seed") {
-      if (!value(v) || !ParseSeed(v, o.seed)) return {o, "--seed needs a whole number"};
+      if (!value(v) || !ParseSeed(v, o.seed)) return {o, "--seed needs a whole number from 0 to 18446744073709551615"};
       o.seedGiven = true;
     } else if (a == "--network") {
       if (!value(v)) return {o, "--network needs on, off or auto"};
@@ -74,6 +75,8 @@ ParseResult ParseRunOptions(const std::vector<std::string>& args) {
       return {o, "unknown option '" + a + "'"};
     }
   }
+  if (!o.screenshot.empty() && !o.seconds) return {o, "--screenshot needs --seconds N"};
+  if (!o.screenshot.empty() && o.headless) return {o, "--screenshot needs a window, not --headless"};
   return r;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/GameWindow.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
 
 namespace Hoardmania::App {
@@ -69,7 +70,8 @@ RunSummary WindowRunner::Run(const std::atomic<bool>& stopRequested) {
         summary.interrupted = stopRequested.load();
         break;
       }
-      if (options_.seconds && engine.time().time + 1e-9 >= *options_.seconds) break;
+      const bool started = engine.time().frameCount > 0;
+      if (started && options_.seconds && engine.time().time + 1e-9 >= *options_.seconds) break;
       engine.Frame(screenshot ? HeadlessRunner::kFrameStep : step);
       if (!screenshot) {
         window.Draw(engine);
@@ -93,6 +95,7 @@ RunSummary WindowRunner::Run(const std::atomic<bool>& stopRequested) {
     summary.frames = engine.time().frameCount;
     summary.objects = engine.objectCount();
   }
+  summary.failedWrites = FileSystem::FailedWrites();
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
   return summary;
 }

@@ -9,11 +9,20 @@
 #include "app/HeadlessRunner.h"
 #include "app/RunOptions.h"
 #include "app/WindowRunner.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 
 namespace {
 std::atomic<bool> stopRequested{false};
 void OnStopSignal(int) { stopRequested.store(true); }
+
+// A run whose save or preferences could not be written says so in one line and fails, so scripts can tell.
+bool ReportFailedWrites(const Hoardmania::App::RunSummary& summary) {
+  if (summary.failedWrites == 0) return true;
+  std::cerr << "hoardmania: " << summary.failedWrites << " write(s) of the save or preferences failed in '"
+            << Platform::Application::persistentDataPath() << "'" << std::endl;
+  return false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,6 +43,10 @@ int main(int argc, char** argv) {
   RunOptions options = parsed.options;
   if (!options.seedGiven) options.seed = std::random_device{}();
   if (!options.headless && !WindowRunner::DisplayAvailable()) {
+    if (!options.screenshot.empty()) {
+      std::cerr << "hoardmania: --screenshot needs a window, and no display was found\n" << UsageText();
+      return 2;
+    }
     Platform::Log::Info("No display found; running headless");
     options.headless = true;
   }
@@ -43,14 +56,19 @@ int main(int argc, char** argv) {
       if (window.Open()) {
         RunSummary summary = window.Run(stopRequested);
         std::cout << window.Describe(summary) << std::endl;
+        if (!ReportFailedWrites(summary)) return 1;
         return options.screenshot.empty() || window.screenshotSaved() ? 0 : 1;
+      }
+      if (!options.screenshot.empty()) {
+        std::cerr << "hoardmania: --screenshot needs a window, and none could be opened\n";
+        return 1;
       }
       Platform::Log::Info("Running headless");
     }
-    if (!options.screenshot.empty()) Platform::Log::Warning("--screenshot needs a window; no picture is taken");
     HeadlessRunner runner(options);
     RunSummary summary = runner.Run(stopRequested);
     std::cout << HeadlessRunner::Describe(summary, options) << std::endl;
+    if (!ReportFailedWrites(summary)) return 1;
   } catch (const std::exception& e) {
     Platform::Log::Exception(e);
     return 1;

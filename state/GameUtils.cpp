@@ -11,6 +11,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "state/TagName.h"
@@ -27,8 +28,8 @@ namespace {
 constexpr const char kIdCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kIdCharacterCount = sizeof(kIdCharacters) - 1;
 
-// The quotient written as "0.#": first to 7 significant digits (what the original's single-precision formatting
-// kept), then rounded half away from zero to one decimal, a trailing zero dropped.
+// The quotient written as "0.#": first to 7 significant digits (what single precision holds, so the text never shows
+// digits the value does not have), then rounded half away from zero to one decimal, a trailing zero dropped.
 std::string OneDecimal(float quotient) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(quotient));
@@ -58,13 +59,6 @@ std::string TwoDigits(int v) {
   else
     std::snprintf(buffer, sizeof buffer, "%02d", v);
   return buffer;
-}
-
-int64_t TruncateToInt64(float v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 9.2233720e18f) return std::numeric_limits<int64_t>::max();
-  if (v <= -9.2233720e18f) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(v);
 }
 
 }  // namespace
@@ -122,10 +116,10 @@ Color GameUtils::GetColorRarity(RarityType rarity) {
 
 int64_t GameUtils::CostMergeBotByColor(const Data::BotDataSO* bot) {
   if (bot == nullptr || bot->colorType == ColorType::Normal) return 0;
-  // 2 x cost wraps on overflow, as the original's unchecked arithmetic did.
+  // 2 x cost wraps on overflow rather than being undefined; no shipped bot costs near 2^62.
   int64_t doubled = static_cast<int64_t>(static_cast<uint64_t>(bot->cost) * 2u);
   float factor = bot->colorType == ColorType::Diamond ? 0.4f : 0.2f;
-  return TruncateToInt64(static_cast<float>(doubled) * factor);
+  return Platform::Mathf::TruncateToInt64(static_cast<float>(doubled) * factor);
 }
 
 bool GameUtils::IsTagNameShop(const std::string& tag) { return tag == TagName::Tag_ShopDefensive; }

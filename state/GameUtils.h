@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers many subsystems share: random ids, currency and time texts, rarity and colour-grade colours, the
 // merge cost, tag tests, the knockback direction, random unique picks. Random draws come from the engine's one
-// generator (Platform::Random), so seeded runs repeat. Where the arithmetic of the original would have failed
-// (overflow, a float too large for an integer), the result is clamped instead.
+// generator (Platform::Random), so seeded runs repeat. Where plain arithmetic would be undefined (a float too large
+// for an integer), the result is clamped instead.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "state/PlayerData.h"
+#include "state/Raise.h"
 
 #include <algorithm>
 
@@ -10,12 +11,7 @@ namespace Ombrel {
 
 namespace {
 
-template <class F, class... Args>
-void Raise(const F& notification, Args&&... args) {
-  if (notification) notification(std::forward<Args>(args)...);
-}
-
-// Sums wrap as the original's unchecked integer arithmetic did, instead of being undefined.
+// Sums wrap at the type's limits instead of being undefined; saves written with wrapped totals read back the same.
 int64_t WrappingAdd(int64_t a, int64_t b) {
   return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
 }
@@ -152,13 +148,17 @@ int32_t PlayerData::UseItemDefensive(const Data::ItemDataSO* item) {
 // ---- player slots ----
 
 void PlayerData::AddBotToSlot(const std::string& idSlot, const std::string& idBot) {
+  if (RecordBotToSlot(idSlot, idBot)) Save();
+}
+
+bool PlayerData::RecordBotToSlot(const std::string& idSlot, const std::string& idBot) {
   if (!dictSlotBot) dictSlotBot.emplace();
   auto it = dictSlotBot->find(idSlot);
-  if (it != dictSlotBot->end() && it->second == idBot) return;
+  if (it != dictSlotBot->end() && it->second == idBot) return false;
   (*dictSlotBot)[idSlot] = idBot;
   Platform::Log::Info("slot save " + std::to_string(dictSlotBot->size()));
   UnlockCategory(idBot);
-  Save();
+  return true;
 }
 
 void PlayerData::RemoveBotAtSlot(const std::string& idSlot) {

@@ -104,6 +104,8 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
 
   // ---- player slots ----
   void AddBotToSlot(const std::string& idSlot, const std::string& idBot);
+  // AddBotToSlot without the save: true when the slot now records a different bot, which the caller saves soon.
+  bool RecordBotToSlot(const std::string& idSlot, const std::string& idBot);
   void RemoveBotAtSlot(const std::string& idSlot);
 
   // ---- profile and settings ----

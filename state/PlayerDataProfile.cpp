@@ -1,17 +1,14 @@
 // PlayerData: profile and settings operations.
 #include "platform/engine/Application.h"
+#include "platform/engine/Mathf.h"
 #include "state/GameConstants.h"
 #include "state/GameUtils.h"
 #include "state/PlayerData.h"
+#include "state/Raise.h"
 
 namespace Ombrel {
 
 namespace {
-
-template <class F, class... Args>
-void Raise(const F& notification, Args&&... args) {
-  if (notification) notification(std::forward<Args>(args)...);
-}
 
 void SetGender(UserInfoData& info, bool is_male) {
   info.gender = is_male ? Gender_type::Male : Gender_type::Female;
@@ -48,13 +45,7 @@ void PlayerData::UpdateUserName(const std::string& name) {
 void PlayerData::UpdateUserExp(int64_t expGain, bool useBonus) {
   if (!userInfo) return;
   if (useBonus) {
-    float scaled = GetBonusReward() * static_cast<float>(expGain);
-    if (scaled >= 9.2233720e18f)
-      expGain = INT64_MAX;
-    else if (scaled <= -9.2233720e18f)
-      expGain = INT64_MIN;
-    else
-      expGain = static_cast<int64_t>(scaled);
+    expGain = Platform::Mathf::TruncateToInt64(GetBonusReward() * static_cast<float>(expGain));
   }
   userInfo->totalExp = static_cast<int64_t>(static_cast<uint64_t>(userInfo->totalExp) + static_cast<uint64_t>(expGain));
   Raise(onUserInfoChange);

@@ -32,6 +32,18 @@ void KeepCopy(const std::string& path, const std::string& suffix) {
   FileSystem::WriteAtomically(path + suffix, *bytes);
 }
 
+// Earlier unreadable files are kept too: ".bad" is the newest, then ".bad.1" and ".bad.2"; only a fourth pushes the
+// oldest out.
+void KeepUnreadableCopy(const std::string& path) {
+  auto bytes = FileSystem::ReadAll(path);
+  if (!bytes || bytes->empty()) return;
+  const std::string bad = path + ".bad";
+  std::error_code ec;
+  if (FileSystem::Exists(bad + ".1")) std::filesystem::rename(bad + ".1", bad + ".2", ec);
+  if (FileSystem::Exists(bad)) std::filesystem::rename(bad, bad + ".1", ec);
+  FileSystem::WriteAtomically(bad, *bytes);
+}
+
 bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
   if (end.size() > text.size()) return false;
   return std::equal(end.rbegin(), end.rend(), text.rbegin(), [](unsigned char a, unsigned char b) {
@@ -64,7 +76,7 @@ void SaveTool::SaveFile(const std::string& fileName, const PlayerData& data) {
     std::vector<uint8_t> bytes = SaveFileCodec::Encode(data);
     const std::string path = PathOf(fileName);
     if (unreadable().count(fileName) > 0) {
-      KeepCopy(path, ".bad");
+      KeepUnreadableCopy(path);
       unreadable().erase(fileName);
     }
     FileSystem::WriteAtomically(path, bytes);

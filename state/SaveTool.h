@@ -1,8 +1,9 @@
 #pragma once
 // Save files in the persistent data folder. File names passed here carry the extension. Writes are crash-safe (a
 // temporary file renamed over the old one). Before the first save replaces a file that could not be read this run,
-// the unreadable file is kept beside it as "<name>.bad", so the player's progress can still be recovered; an old-format
-// file is kept once as "<name>.legacy" before it is rewritten as MessagePack. Main thread only.
+// the unreadable file is kept beside it as "<name>.bad" (earlier ones move to ".bad.1" and ".bad.2"), so the player's
+// progress can still be recovered; an old-format file is kept once as "<name>.legacy" before it is rewritten as
+// MessagePack. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>

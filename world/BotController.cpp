@@ -5,6 +5,7 @@
 #include "platform/render/Renderer.h"
 #include "state/GameData.h"
 #include "state/GamePool.h"
+#include "world/WorldTuning.h"
 #include "world/BotsManager.h"
 #include "world/IBotClaims.h"
 #include "world/IGameAudio.h"
@@ -106,7 +107,7 @@ void BotController::MoveToSlot(SlotController* slot) {
   if (slot == nullptr || !movement) return;
   Unregister(id);
   if (slot->playerSlot && dataSO != nullptr)
-    IGameAudio::Current().PlaySFX("bot_sound", dataSO->audioClip, 0.7f, true, false);
+    IGameAudio::Current().PlaySFX("bot_sound", dataSO->audioClip, Tuning::kBotSoundVolume, true, false);
   state_ = BotState::Moving;
   walkingTo_ = slot;
   slot->OnBotWalkingIn(this);
@@ -153,11 +154,11 @@ void BotController::MoveToMergeSlot(SlotController* slot, std::function<void()> 
   LoadComponent();
   if (slot == nullptr || !movement) return;
   if (slot->playerSlot && dataSO != nullptr)
-    IGameAudio::Current().PlaySFX("bot_sound", dataSO->audioClip, 0.7f, true, false);
+    IGameAudio::Current().PlaySFX("bot_sound", dataSO->audioClip, Tuning::kBotSoundVolume, true, false);
   state_ = BotState::Moving;
   walkingTo_.Reset();
   if (rigid) rigid->SetIsKinematic(false);
-  movement->moveSpeed = speedMove * 1.5f;
+  movement->moveSpeed = speedMove * Tuning::kMergeWalkSpeedFactor;
   const Platform::Vector3 target = slot->transform()->position();
   Platform::Log::Info("move to slot 1 (" + std::to_string(target.x) + ", " + std::to_string(target.y) + ", " +
                       std::to_string(target.z) + ")");

@@ -8,6 +8,7 @@
 #include "state/GamePool.h"
 #include "state/GameUtils.h"
 #include "state/PlayerData.h"
+#include "world/WorldTuning.h"
 #include "world/BotController.h"
 
 namespace Ombrel::Controller {
@@ -31,7 +32,7 @@ void BotsManager::Init() {
       if (const Data::BotDataSO* bot = GameData::GetBotDataById(botId)) seenBots.insert(bot);
   }
   OnSpawnBot(1);
-  timeCountGate2 = timeSpawnBot * 0.5f;
+  timeCountGate2 = timeSpawnBot * Tuning::kSecondGateDelay;
 }
 
 void BotsManager::Update() {

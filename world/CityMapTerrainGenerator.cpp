@@ -63,7 +63,19 @@ void CityMapTerrainGenerator::LoadCityMap() {
     return;
   }
   std::vector<std::string> lines = SplitLines(*cityMapData);
-  for (std::string& line : lines) line = Trim(line);
+  size_t longest = 0;
+  for (std::string& line : lines) {
+    line = Trim(line);
+    longest = std::max(longest, line.size());
+  }
+  if (lines.size() > kMaxMapSide || longest > kMaxMapSide) {
+    Platform::Log::Error("City map is " + std::to_string(longest) + " x " + std::to_string(lines.size()) +
+                         " cells; only the first " + std::to_string(kMaxMapSide) + " x " +
+                         std::to_string(kMaxMapSide) + " are read.");
+    if (lines.size() > kMaxMapSide) lines.resize(kMaxMapSide);
+    for (std::string& line : lines)
+      if (line.size() > kMaxMapSide) line.resize(kMaxMapSide);
+  }
   mapHeight = static_cast<int>(lines.size());
   for (const std::string& line : lines) mapWidth = std::max(mapWidth, static_cast<int>(line.size()));
   zoneMap.assign(static_cast<size_t>(mapWidth) * mapHeight, ZoneInfo{});

@@ -9,7 +9,7 @@ namespace Ombrel::Controller {
 
 namespace {
 
-// The default number text of the original: whole seconds without decimals, others with as few as needed.
+// A number as the lock label shows it: whole seconds without decimals, others with as few digits as needed.
 std::string NumberText(float value) {
   if (value == static_cast<float>(static_cast<int64_t>(value))) return std::to_string(static_cast<int64_t>(value));
   std::string text = std::to_string(value);

@@ -4,11 +4,13 @@
 #include <limits>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "state/GameUtils.h"
 #include "state/PlayerData.h"
+#include "world/WorldTuning.h"
 #include "world/BotController.h"
 #include "world/IFlyAnim.h"
 #include "world/IGameAudio.h"
@@ -20,15 +22,6 @@ using Utils::GameUtils;
 
 namespace {
 
-// Round half to even in single precision, then clamp into 64 bits (a float beyond the range would be undefined).
-int64_t RoundToLong(float value) {
-  if (std::isnan(value)) return 0;
-  const float rounded = std::nearbyint(value);
-  if (rounded >= 9.2233720e18f) return std::numeric_limits<int64_t>::max();
-  if (rounded <= -9.2233720e18f) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(rounded);
-}
-
 int64_t SaturatingAdd(int64_t a, int64_t b) {
   int64_t sum = 0;
   if (__builtin_add_overflow(a, b, &sum))
@@ -39,11 +32,13 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 }  // namespace
 
 int64_t SlotController::PlayerIncomeTick(int64_t income, float bonusReward, float bonusIncome) {
-  const int64_t tick = RoundToLong(static_cast<float>(income) * bonusReward);
-  return SaturatingAdd(tick, RoundToLong(bonusIncome * static_cast<float>(tick)));
+  const int64_t tick = Platform::Mathf::RoundToInt64(static_cast<float>(income) * bonusReward);
+  return SaturatingAdd(tick, Platform::Mathf::RoundToInt64(bonusIncome * static_cast<float>(tick)));
 }
 
-int64_t SlotController::SaleAmount(int64_t cost) { return RoundToLong(static_cast<float>(cost) * 0.5f); }
+int64_t SlotController::SaleAmount(int64_t cost) {
+  return Platform::Mathf::RoundToInt64(static_cast<float>(cost) * Tuning::kSaleShare);
+}
 
 bool SlotController::CanStealBot() const { return slotState == Slot_state::Incoming && botAtSlot; }
 
@@ -77,7 +72,8 @@ void SlotController::EarnIncome() {
 
 void SlotController::SetWaitBotMove() { slotState = Slot_state::WaitBot; }
 
-// The claim is recorded as the bot sets out: the player has paid by the time the next save is written.
+// The claim is recorded as the bot sets out and saved once, after the claimer's own steps of this frame: the file
+// then holds the paid coins and the bot together, and a kill at any moment keeps both or neither.
 void SlotController::OnBotWalkingIn(Bot::BotController* bot) {
   if (bot == nullptr || botAtSlot) return;
   if (slotState != Slot_state::Free && slotState != Slot_state::WaitBot) return;
@@ -86,7 +82,11 @@ void SlotController::OnBotWalkingIn(Bot::BotController* bot) {
   walkingData_ = bot->dataSO;
   PlayerData* player = PlayerData::Get();
   walkingRecorded_ = playerSlot && player != nullptr && walkingData_ != nullptr;
-  if (walkingRecorded_) player->AddBotToSlot(GetSlotIdOrder(), walkingData_->GetId());
+  if (!walkingRecorded_ || !player->RecordBotToSlot(GetSlotIdOrder(), walkingData_->GetId())) return;
+  CancelInvoke("SaveClaim");
+  Invoke("SaveClaim", 0.0f, [] {
+    if (PlayerData* current = PlayerData::Get()) current->Save();
+  });
 }
 
 void SlotController::CheckReservation() {
@@ -203,7 +203,9 @@ void SlotController::SetDataSteal(SlotController* slotSteal) {
   ShowPanel(true);
   PlayerData* player = PlayerData::Get();
   if (player != nullptr && data != nullptr) player->AddBotToSlot(GetSlotIdOrder(), data->GetId());
-  if (data != nullptr) IGameAudio::Current().PlaySFX("bot_sound", data->audioClip, 0.7f, true, false);
+  if (data != nullptr) {
+    IGameAudio::Current().PlaySFX("bot_sound", data->audioClip, Tuning::kBotSoundVolume, true, false);
+  }
 }
 
 void SlotController::SetSlotRestore() {
@@ -232,7 +234,8 @@ int64_t SlotController::GetTotalInCome() {
 void SlotController::OnCollectIncome() {
   if (!playerSlot || !botAtSlot || data == nullptr) return;
   if (totalIncome > 0)
-    IGameAudio::Current().SFX("colect_coin_slot", IGameAudio::ServiceClip::soundColectCoin, 0.8f, false);
+    IGameAudio::Current().SFX("colect_coin_slot", IGameAudio::ServiceClip::soundColectCoin,
+                              Tuning::kCollectSoundVolume, false);
   if (PlayerData* player = PlayerData::Get()) player->OnAddCoin(totalIncome, false);
   IFlyAnim::Current().PlayAnimationToMoneyBox(botAtSlot->transform()->position(), true, 3);
   totalIncome = 0;
@@ -247,7 +250,7 @@ void SlotController::OnSellSlot() {
     player->OnAddCoin(SaleAmount(data->cost), false);
     if (playerSlot) player->RemoveBotAtSlot(GetSlotIdOrder());
   }
-  IGameAudio::Current().PlaySFX("bot_sound", data->audioClip, 0.7f, true, false);
+  IGameAudio::Current().PlaySFX("bot_sound", data->audioClip, Tuning::kBotSoundVolume, true, false);
   SetEmpty(true);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Tuning numbers of the city's held and placed items.
+// Tuning numbers of the city: bots and slots, held and placed items.
 namespace Ombrel::Tuning {
 
 // Trap: the placed trap scales in, then its striking part sinks; the strike follows the contact on real time.
@@ -26,5 +26,12 @@ constexpr float kHoldSeconds = 0.5f;
 constexpr float kRewardActDelay = 0.1f;
 // An ad closed early never answers; after this much real time the pick-up takes its ad as unanswered.
 constexpr float kRewardAnswerSeconds = 60.0f;
+
+// Bots and slots.
+constexpr float kBotSoundVolume = 0.7f;        // "bot_sound" when a bot is claimed, seated or evolved
+constexpr float kCollectSoundVolume = 0.8f;    // "colect_coin_slot"
+constexpr float kMergeWalkSpeedFactor = 1.5f;  // a bot walking to its merge partner, times its street speed
+constexpr float kSaleShare = 0.5f;             // a sold bot pays this share of its cost
+constexpr float kSecondGateDelay = 0.5f;       // the second gate pair starts this share of a period later
 
 }  // namespace Ombrel::Tuning

@@ -1,6 +1,9 @@
 // Cost of the player's save: encoding, decoding, and the whole save path without the disk flush.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/engine/FileSystem.h"
@@ -40,5 +43,28 @@ void BM_EncodeAndWriteWithoutFlush(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_EncodeAndWriteWithoutFlush);
+
+// The crash-safe save (temporary file, flush, rename, folder flush) against the least a durable write needs: the
+// same bytes written in place and flushed. The atomic one should stay within 1.5x.
+void BM_AtomicDurableSave(benchmark::State& state) {
+  const auto bytes = Ombrel::SaveFileCodec::Encode(FullState());
+  std::string path = (std::filesystem::current_path() / "hm-bench-atomic.ombrel").string();
+  for (auto _ : state) Platform::FileSystem::WriteAtomically(path, bytes, true);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_AtomicDurableSave)->UseRealTime();
+
+void BM_BareWriteAndFlush(benchmark::State& state) {
+  const auto bytes = Ombrel::SaveFileCodec::Encode(FullState());
+  std::string path = (std::filesystem::current_path() / "hm-bench-bare.ombrel").string();
+  for (auto _ : state) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_BareWriteAndFlush)->UseRealTime();
 
 }  // namespace

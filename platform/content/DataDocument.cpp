@@ -1,21 +1,48 @@
 #include "platform/content/DataDocument.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/content/DocumentState.h"
 
 namespace Platform {
 
+namespace {
+
+struct TooManyKeys {};
+
+// Counts the keys of each open object while the parser reads; past the limit the parse stops.
+class KeyCounter {
+ public:
+  bool operator()(int, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json&) {
+    using Event = nlohmann::ordered_json::parse_event_t;
+    if (event == Event::object_start) open_.push_back(0);
+    if (event == Event::object_end && !open_.empty()) open_.pop_back();
+    if (event == Event::key && !open_.empty() && ++open_.back() > DataDocument::kMaxObjectKeys) throw TooManyKeys{};
+    return true;
+  }
+
+ private:
+  std::vector<std::size_t> open_;
+};
+
+}  // namespace
+
 DataDocument DataDocument::Parse(const std::string& text, const std::string& fileName) {
   DataDocument doc;
   doc.state_ = std::make_shared<DocumentState>();
   doc.state_->file = fileName;
   try {
-    doc.state_->root = nlohmann::ordered_json::parse(text);
+    KeyCounter counter;
+    doc.state_->root = nlohmann::ordered_json::parse(text, std::ref(counter));
     doc.state_->loaded = true;
   } catch (const nlohmann::json::exception& e) {
     doc.state_->issues.push_back({fileName, "", "", std::string("not valid JSON: ") + e.what()});
+  } catch (const TooManyKeys&) {
+    doc.state_->root = nullptr;
+    doc.state_->issues.push_back(
+        {fileName, "", "", "an object has more than " + std::to_string(kMaxObjectKeys) + " keys"});
   }
   return doc;
 }

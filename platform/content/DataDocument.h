@@ -2,6 +2,9 @@
 // A JSON data file loaded whole. Loading never throws: a missing or unreadable file, or text that is not valid
 // JSON, gives a document whose root is missing and one issue that says why (with the parser's line and column).
 // Every issue later reported through a DataNode of this document is collected here in report order.
+// Objects keep their keys in file order, which makes each new key cost a look through the keys before it; an object
+// with more than kMaxObjectKeys keys fails the document (one issue) instead of taking minutes to parse.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@ namespace Platform {
 
 class DataDocument {
  public:
+  static constexpr std::size_t kMaxObjectKeys = 1024;
+
   static DataDocument LoadFile(const std::string& path);
   static DataDocument Parse(const std::string& text, const std::string& fileName);
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,8 +16,22 @@ namespace Platform {
 
 namespace {
 
+std::atomic<int> failedWrites{0};
+
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
+  failedWrites.fetch_add(1);
   throw std::runtime_error(what + " '" + path + "': " + std::strerror(err));
+}
+
+void SyncFolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) Fail("cannot open folder", folder, errno);
+  const int result = ::fsync(fd);
+  const int err = errno;
+  ::close(fd);
+  if (result != 0) Fail("cannot flush folder", folder, err);
 }
 
 }  // namespace
@@ -63,6 +78,8 @@ void FileSystem::WriteAtomically(const std::string& path, std::span<const uint8_
     ::unlink(tmp.c_str());
     Fail("cannot replace", path, err);
   }
+  // The rename lives in the folder: until the folder is flushed too, a power cut can still bring the old file back.
+  if (flushToDisk) SyncFolderOf(path);
 }
 
 void FileSystem::WriteAtomically(const std::string& path, const std::string& text, bool flushToDisk) {
@@ -73,6 +90,8 @@ bool FileSystem::Exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
+
+int FileSystem::FailedWrites() { return failedWrites.load(); }
 
 bool FileSystem::Remove(const std::string& path) {
   std::error_code ec;

@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes. WriteAtomically writes a temporary file in the same folder,
-// optionally flushes it to disk, then renames it over the target, so a crash at any moment leaves the old file or
-// the new one, never a torn mix. Failures throw std::runtime_error with the reason; callers log them.
+// optionally flushes it to disk, then renames it over the target (and, when flushing, flushes the folder so the
+// rename itself survives a power cut), so a crash at any moment leaves the old file or the new one, never a torn mix. Failures throw std::runtime_error with the reason; callers log them.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +17,8 @@ class FileSystem {
   static void WriteAtomically(const std::string& path, const std::string& text, bool flushToDisk = true);
   static bool Exists(const std::string& path);
   static bool Remove(const std::string& path);
+  // How many WriteAtomically calls failed since the process started (callers log and go on; a runner reports it).
+  static int FailedWrites();
 };
 
 }  // namespace Platform

@@ -1,8 +1,9 @@
 #pragma once
-// Scalar helpers with the semantics game code expects from a Unity-style engine: RoundToInt rounds halves to even,
-// angles are in degrees, and every clamp tolerates reversed or equal bounds.
+// Scalar helpers with the semantics game code expects: RoundToInt rounds halves to even, angles are in degrees, and
+// every clamp tolerates reversed or equal bounds.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Platform::Mathf {
@@ -23,11 +24,21 @@ inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 inline bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
-// Halves go to the even neighbour, as the original engine's rounding did.
+// Halves go to the even neighbour, so money and scores round the same way whichever side of zero they fall.
 inline float Round(float v) { return std::nearbyint(v); }
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+// A float's whole part as a 64-bit integer, clamped at the limits (a float beyond them would be undefined to
+// convert); NaN gives 0. 9.2233720e18f is the first float at or above 2^63.
+inline int64_t TruncateToInt64(float v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9.2233720e18f) return std::numeric_limits<int64_t>::max();
+  if (v <= -9.2233720e18f) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+// Rounded half to even in single precision, then clamped as TruncateToInt64.
+inline int64_t RoundToInt64(float v) { return TruncateToInt64(std::nearbyint(v)); }
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + Sign(target - current) * maxDelta;

@@ -1,6 +1,9 @@
 #include "platform/engine/PlayerPrefs.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -29,6 +32,41 @@ Store& store() {
   return s;
 }
 
+// One stored entry, or none when it is not of a shape this store writes (its key then reads as unset).
+std::optional<Value> ReadEntry(const nlohmann::json& entry) {
+  if (!entry.is_object()) return std::nullopt;
+  const auto type = entry.find("type");
+  const auto value = entry.find("value");
+  if (type == entry.end() || value == entry.end() || !type->is_string()) return std::nullopt;
+  const std::string& name = type->get_ref<const std::string&>();
+  if (name == "string" && value->is_string()) return value->get<std::string>();
+  if (name == "int" && value->is_number_integer()) {
+    if (value->is_number_unsigned()) {
+      const auto u = value->get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+      return static_cast<int>(u);
+    }
+    const auto i = value->get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
+  }
+  if (name == "int" && value->is_number_float()) {
+    // A whole number written as a float by another writer is taken; anything a 32-bit integer cannot hold is not.
+    const double d = value->get<double>();
+    if (!std::isfinite(d) || d != std::trunc(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<int>(d);
+  }
+  if (name == "float" && value->is_number()) {
+    const double d = value->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+  }
+  return std::nullopt;
+}
+
 void LoadFrom(const std::string& path) {
   Store& s = store();
   s.values.clear();
@@ -39,20 +77,23 @@ void LoadFrom(const std::string& path) {
   if (!in) return;
   std::stringstream text;
   text << in.rdbuf();
+  nlohmann::json doc;
   try {
-    auto doc = nlohmann::json::parse(text.str());
-    for (auto& [key, entry] : doc.items()) {
-      const std::string& type = entry.at("type").get_ref<const std::string&>();
-      if (type == "string")
-        s.values[key] = entry.at("value").get<std::string>();
-      else if (type == "int")
-        s.values[key] = entry.at("value").get<int>();
-      else if (type == "float")
-        s.values[key] = entry.at("value").get<float>();
-    }
+    doc = nlohmann::json::parse(text.str());
   } catch (const std::exception& e) {
-    s.values.clear();
     Log::Warning("Preferences file '" + path + "' is unreadable and was ignored: " + e.what());
+    return;
+  }
+  if (!doc.is_object()) {
+    Log::Warning("Preferences file '" + path + "' holds no table of entries and was ignored");
+    return;
+  }
+  for (const auto& [key, entry] : doc.items()) {
+    if (auto value = ReadEntry(entry)) {
+      s.values[key] = std::move(*value);
+      continue;
+    }
+    Log::Warning("Preferences entry '" + key + "' in '" + path + "' is unreadable and was skipped: " + entry.dump());
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array<Platform::EnumName, 2> kColors{{{"Normal", 0}, {"Golden", 1}}};
 
-DataDocument Doc(const char* text) { return DataDocument::Parse(text, "bots.json"); }
+DataDocument Doc(const std::string& text) { return DataDocument::Parse(text, "bots.json"); }
 
 TEST(DataNodeTest, TypedReadsGiveTheValueOrTheFallbackAndReportWhereItWentWrong) {
   DataDocument doc = Doc(R"({"bots": [
@@ -69,6 +69,19 @@ TEST(DataNodeTest, BrokenTextAndMissingFilesAreIssuesNotExceptions) {
   EXPECT_FALSE(missing.loaded());
   ASSERT_EQ(missing.issues().size(), 1u);
   EXPECT_EQ(missing.issues()[0].file, "/nonexistent/dir/items.json");
+}
+
+TEST(DataNodeTest, AnObjectWithTooManyKeysFailsTheDocumentInsteadOfParsingForMinutes) {
+  std::string text = "{\"bots\": [{\"id\": \"a\"}], \"many\": {";
+  for (std::size_t i = 0; i <= DataDocument::kMaxObjectKeys; ++i) {
+    text += std::string(i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+  }
+  text += "}}";
+  DataDocument doc = Doc(text);
+  EXPECT_FALSE(doc.loaded());
+  ASSERT_EQ(doc.issues().size(), 1u);
+  EXPECT_EQ(doc.issues()[0].message, "an object has more than 1024 keys");
+  EXPECT_FALSE(doc.root().exists());
 }
 
 TEST(DataNodeTest, ListsAndKeysKeepFileOrderAndReportTheWrongShape) {

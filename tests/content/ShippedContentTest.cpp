@@ -24,7 +24,11 @@ GameContent* ShippedContentTest::content = nullptr;
 
 TEST_F(ShippedContentTest, LoadsWithoutAProblem) {
   for (const auto& issue : content->issues) ADD_FAILURE() << issue.Describe();
-  EXPECT_EQ(content->loadedFiles.size(), 7u);
+  std::set<std::string> loaded;
+  for (const auto& path : content->loadedFiles) loaded.insert(path.substr(path.find_last_of('/') + 1));
+  for (const char* file : {"bots.json", "items.json", "fashion.json", "game_data.json", "sprites.json", "sounds.json"}) {
+    EXPECT_TRUE(loaded.contains(file)) << file;
+  }
 }
 
 TEST_F(ShippedContentTest, BotFamiliesCoverEveryGradeFromCommonToSecretAndGodlyExists) {

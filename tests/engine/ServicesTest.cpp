@@ -60,6 +60,33 @@ TEST_F(ServicesTest, ATornPreferencesWriteLeavesTheLastGoodFile) {
   EXPECT_FALSE(PlayerPrefs::HasKey("k"));
 }
 
+TEST_F(ServicesTest, OneBadPreferenceEntryIsSkippedAndTheOthersSurvive) {
+  // An infinite float is written as null; huge or wide numbers may come from another writer.
+  std::ofstream(PlayerPrefs::FilePath(), std::ios::trunc) << R"({
+    "last_save_survival": {"type": "string", "value": "hoardmania"},
+    "huge_int": {"type": "int", "value": 1e30},
+    "wide_int": {"type": "int", "value": 4294967296},
+    "negative_wide": {"type": "int", "value": -2147483649},
+    "whole_float_int": {"type": "int", "value": 12.0},
+    "fraction_int": {"type": "int", "value": 1.5},
+    "huge_float": {"type": "float", "value": 1e300},
+    "infinite_float": {"type": "float", "value": null},
+    "volume": {"type": "float", "value": 0.5},
+    "no_value": {"type": "int"},
+    "not_an_entry": 3,
+    "count": {"type": "int", "value": -2147483648}
+  })";
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetString("last_save_survival"), "hoardmania");
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+  EXPECT_EQ(PlayerPrefs::TryGetInt("count"), -2147483648);
+  EXPECT_EQ(PlayerPrefs::TryGetInt("whole_float_int"), 12);
+  for (const char* bad : {"huge_int", "wide_int", "negative_wide", "fraction_int", "huge_float", "infinite_float",
+                          "no_value", "not_an_entry"}) {
+    EXPECT_FALSE(PlayerPrefs::HasKey(bad)) << bad;
+  }
+}
+
 TEST_F(ServicesTest, DispatcherRunsCallsFromOtherThreadsOnTheMainThreadNextFrame) {
   std::vector<int> seen;
   bool allOnMain = true;

@@ -26,8 +26,10 @@ TEST_F(SlotStateTest, APlayerSlotFromClaimToSale) {
   };
   const Row rows[] = {
       {"claim: reserved, paid and recorded at once", [&] { Claim(slot, bot); }, Slot_state::WaitBot, 1900, 0,
-       "normal_cat", 1},
-      {"arrival seats it without a second save", [&] { Step(2); }, Slot_state::Incoming, 1900, 0, "normal_cat", 1},
+       "normal_cat", 0},
+      {"the next frame seats the nearby bot and saves once, paid and recorded", [&] { Step(); },
+       Slot_state::Incoming, 1900, 0, "normal_cat", 1},
+      {"no second save after the seat", [&] { Step(2); }, Slot_state::Incoming, 1900, 0, "normal_cat", 1},
       {"a second of game time earns one tick", [&] { Step(4, 0.25f); }, Slot_state::Incoming, 1900, 5, "normal_cat", 1},
       {"a 2.5 s frame earns one tick, not two", [&] { Step(1, 2.5f); }, Slot_state::Incoming, 1900, 10,
        "normal_cat", 1},
@@ -39,6 +41,7 @@ TEST_F(SlotStateTest, APlayerSlotFromClaimToSale) {
        0, "", 1},
       {"selling an empty slot does nothing", [&] { slot->OnSellSlot(); }, Slot_state::Free, 1960, 0, "", 1},
   };
+  int savesBefore = 0;
   for (const Row& row : rows) {
     row.act();
     SCOPED_TRACE(row.step);
@@ -47,6 +50,11 @@ TEST_F(SlotStateTest, APlayerSlotFromClaimToSale) {
     EXPECT_EQ(slot->totalIncome, row.total);
     EXPECT_EQ(Entry(slot), row.entry);
     EXPECT_EQ(Saves(), row.saves);
+    if (row.saves > savesBefore) {
+      EXPECT_EQ(store.lastCoins, row.coins) << "a save holds the coins as they are";
+      EXPECT_EQ(store.lastSlots[slot->GetSlotIdOrder()].value_or(""), row.entry) << "and the slot's entry";
+    }
+    savesBefore = row.saves;
   }
   EXPECT_EQ(spy.Count("colect_coin_slot"), 1) << "no coin sound for a total of 0";
   EXPECT_EQ(spy.flights, (std::vector<int>{3, 3})) << "both collections fly coins";
@@ -103,12 +111,20 @@ TEST_F(SlotStateTest, AMergeSeatsTheEvolvedBotWithOneSave) {
   player->AddBotToSlot(giver->GetSlotIdOrder(), "normal_cat");
   const int saves = Saves();
 
+  // The merge walk as the player's controller starts it: the giver's bot walks over, and its arrival evolves.
   BotController* walker = giver->GetBotToMerge();
   ASSERT_NE(walker, nullptr);
   receiver->SetSlotMerging();
-  giver->SetEmpty(true);
-  receiver->SetEmpty(false);
-  receiver->SetSlotEvolution(goldenCat);
+  bool arrived = false;
+  walker->MoveToMergeSlot(receiver, [&] {
+    arrived = true;
+    giver->SetEmpty(true);
+    receiver->SetEmpty(false);
+    receiver->SetSlotEvolution(goldenCat);
+  });
+  EXPECT_EQ(walker->State(), BotController::BotState::Moving);
+  for (int frame = 0; frame < 600 && !arrived; ++frame) Step();
+  ASSERT_TRUE(arrived) << "the walker reached the receiving slot";
   Step();
   EXPECT_EQ(Saves(), saves + 1);
   EXPECT_EQ(Entry(receiver), "golden_cat");

@@ -85,6 +85,20 @@ TEST_F(SaveToolTest, AnUnreadableFileGivesANewGameAndIsKeptAsBadBeforeTheFirstSa
   }
 }
 
+TEST_F(SaveToolTest, EarlierUnreadableFilesAreKeptUpToThree) {
+  auto runWith = [&](uint8_t mark) {
+    PlayerData::Unload();
+    SaveTool::ResetRunState();
+    WriteBytes("hoardmania.ombrel", {0xff, 0x00, mark});
+    PlayerData::LoadLast()->Save();
+  };
+  for (uint8_t mark : {1, 2, 3, 4}) runWith(mark);
+  EXPECT_EQ(ReadBytes("hoardmania.ombrel.bad"), (std::vector<uint8_t>{0xff, 0x00, 4}));
+  EXPECT_EQ(ReadBytes("hoardmania.ombrel.bad.1"), (std::vector<uint8_t>{0xff, 0x00, 3}));
+  EXPECT_EQ(ReadBytes("hoardmania.ombrel.bad.2"), (std::vector<uint8_t>{0xff, 0x00, 2}));
+  EXPECT_FALSE(Platform::FileSystem::Exists(PathOf("hoardmania.ombrel.bad.3")));
+}
+
 TEST_F(SaveToolTest, ALegacyFileIsReadKeptOnceAndRewrittenAsMessagePack) {
   std::vector<uint8_t> legacy = Fixture("nrbf/full_state.bin");
   WriteBytes("hoardmania.ombrel", legacy);
@@ -121,6 +135,57 @@ TEST_F(SaveToolTest, LegacyShapesAndFailures) {
     WriteBytes("cut.ombrel", std::vector<uint8_t>(legacy.begin(), legacy.begin() + cut));
     EXPECT_EQ(SaveTool::LoadFile("cut.ombrel"), nullptr);
   }
+}
+
+// An old save whose item list refers to one long string thousands of times: a few hundred kilobytes on disk that
+// would read as gigabytes.
+std::vector<uint8_t> SharedStringBomb(std::size_t textBytes, int references) {
+  std::vector<uint8_t> b;
+  auto u8 = [&](int v) { b.push_back(static_cast<uint8_t>(v)); };
+  auto i32 = [&](int32_t v) {
+    for (int i = 0; i < 4; ++i) u8(static_cast<int>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
+  };
+  auto text = [&](const std::string& t) {
+    for (std::size_t n = t.size();; n >>= 7) {
+      if (n < 0x80) {
+        u8(static_cast<int>(n));
+        break;
+      }
+      u8(static_cast<int>((n & 0x7f) | 0x80));
+    }
+    b.insert(b.end(), t.begin(), t.end());
+  };
+  u8(0), i32(1), i32(-1), i32(1), i32(0);
+  u8(4), i32(1), text("Ombrel.PlayerData"), i32(1), text("lstItemUnlock"), u8(2);
+  u8(4), i32(2), text("System.Collections.Generic.List`1[[System.String]]"), i32(3), text("_items"), text("_size"),
+      text("_version"), u8(6), u8(0), u8(0), u8(8), u8(8);
+  u8(17), i32(3), i32(references);  // _items
+  u8(6), i32(4), text(std::string(textBytes, 'x'));
+  for (int i = 1; i < references; ++i) u8(9), i32(4);
+  i32(references), i32(1);  // _size, _version
+  u8(11);
+  return b;
+}
+
+TEST_F(SaveToolTest, AnOldSaveThatWouldGrowBeyondItsBudgetIsRefusedAndKept) {
+  CaptureLog();
+  const std::vector<uint8_t> bomb = SharedStringBomb(200 * 1024, 2000);
+  WriteBytes("hoardmania.ombrel", bomb);
+  PlayerData* d = PlayerData::LoadLast().get();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->user_coin, 2000);
+  EXPECT_TRUE(Logged("[SaveTool] Legacy load failed: NRBF: the old save would grow past"));
+  d->Save();
+  EXPECT_EQ(ReadBytes("hoardmania.ombrel.bad"), bomb);
+  EXPECT_LT(ReadBytes("hoardmania.ombrel").size(), 4096u);
+  // The same shape within budget still reads.
+  PlayerData::Unload();
+  SaveTool::ResetRunState();
+  WriteBytes("small.ombrel", SharedStringBomb(64, 20));
+  auto small = SaveTool::LoadFile("small.ombrel");
+  ASSERT_NE(small, nullptr);
+  ASSERT_TRUE(small->lstItemUnlock.has_value());
+  EXPECT_EQ(small->lstItemUnlock->size(), 20u);
 }
 
 TEST_F(SaveToolTest, ALeftoverTemporaryFileNeverReplacesTheSave) {

@@ -1,6 +1,7 @@
 #pragma once
-// Records the largest single heap request made while a probe is alive, by replacing the global operator new of the
-// test program. Lets a test prove that a hostile declared length never reaches the allocator.
+// Records the largest single heap request and the sum of all requests made while a probe is alive, by replacing the
+// global operator new of the test program. Lets a test prove that a hostile declared length never reaches the
+// allocator, and that what a reader builds stays in proportion to its input.
 #include <cstddef>
 
 namespace SerialTest {
@@ -13,6 +14,7 @@ class AllocationProbe {
   AllocationProbe& operator=(const AllocationProbe&) = delete;
 
   std::size_t Largest() const;
+  std::size_t Total() const;
 };
 
 }  // namespace SerialTest

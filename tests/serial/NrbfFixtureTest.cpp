@@ -53,7 +53,7 @@ std::vector<std::pair<std::string, std::optional<std::string>>> StringMap(const 
 
 std::vector<std::string> MemberNames(const NrbfNode& object) {
   std::vector<std::string> names;
-  for (const auto& member : object.Members()) names.push_back(member.name);
+  for (const auto& name : object.MemberNames()) names.push_back(name);
   return names;
 }
 

@@ -175,6 +175,29 @@ TEST(NrbfRecords, NestedNullRunsCannotBlowUpMemory) {
   EXPECT_LT(probe.Largest(), 64u * 1024u);
 }
 
+TEST(NrbfRecords, RepeatedClassRecordsShareTheirNames) {
+  // One class with a long name and 20 long member names, then thousands of small instances of it by metadata id:
+  // copying the names per instance would need over a hundred megabytes.
+  Stream s;
+  s.Header();
+  const std::string longName(2000, 'n');
+  s.U8(4).I32(1).Text(longName).I32(20);
+  for (int i = 0; i < 20; ++i) s.Text(longName + std::to_string(i));
+  for (int i = 0; i < 20; ++i) s.U8(0);
+  for (int i = 0; i < 20; ++i) s.U8(2);  // Byte members: one byte each
+  for (int i = 0; i < 20; ++i) s.U8(static_cast<std::uint8_t>(i));
+  s.U8(16).I32(2).I32(3000);
+  for (int id = 3; id < 3003; ++id) {
+    s.U8(1).I32(id).I32(1);
+    for (int i = 0; i < 20; ++i) s.U8(1);
+  }
+  const Bytes bytes = s.End().bytes;
+  SerialTest::AllocationProbe probe;
+  const auto graph = NrbfReader::Read(bytes);
+  EXPECT_LT(probe.Total(), 200 * bytes.size());
+  EXPECT_EQ(graph.Root().AsObject().MemberNames().size(), 20u);
+}
+
 TEST(NrbfRecords, LimitsLeaveRoomForLegalStreams) {
   EXPECT_NO_THROW(NrbfReader::Read(DeepArrays(60)));
   EXPECT_NO_THROW(NrbfReader::Read(ReferenceChain(60)));

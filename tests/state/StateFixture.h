@@ -34,6 +34,7 @@ class FakeSaveStore : public Ombrel::ISaveFileStore {
   void SaveFile(const std::string& fileName, const Ombrel::PlayerData& data) override {
     saves.push_back(fileName);
     lastCoins = data.user_coin;
+    lastSlots = data.dictSlotBot.value_or(Ombrel::PlayerData::SlotBotMap{});
   }
   bool DoesFileExist(const std::string& fileName) override { return files.contains(fileName); }
   void DeleteFile(const std::string& fileName) override { files.erase(fileName); }
@@ -42,6 +43,7 @@ class FakeSaveStore : public Ombrel::ISaveFileStore {
   std::vector<std::string> loads;
   std::vector<std::string> saves;
   int64_t lastCoins = 0;
+  Ombrel::PlayerData::SlotBotMap lastSlots;  // what the last save recorded in the player's slots
 };
 
 // Collects log lines while alive.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <string>
 
 #include "platform/engine/Log.h"
@@ -46,13 +48,22 @@ TEST(VoxelDefinitionFile, ReadsWhatItCanAndLogsTheRest) {
 }
 
 TEST(VoxelDefinitionFile, TheGamesFileHoldsTheCityVoxels) {
+  int warnings = 0;
+  auto token = Log::messageReceived().Add([&](const std::string&, const std::string&, LogType t) {
+    if (t != LogType::Log) ++warnings;
+  });
   VoxelWorldData data;
   ASSERT_TRUE(VoxelDefinitionFile::Load(std::string(HM_CONTENT_DIR) + "/voxels.json", data));
-  ASSERT_EQ(data.definitions.size(), 5u);
-  EXPECT_EQ(data.definitions[0].name, "Road");
-  EXPECT_EQ(data.definitions[0].color, (Color32{0x5A, 0x5A, 0x64, 255}));
-  EXPECT_FALSE(data.definitions[2].walkable);
-  EXPECT_EQ(data.waterLevel, 16);
+  Log::messageReceived().Remove(token);
+  EXPECT_EQ(warnings, 0) << "every entry and colour of the shipped file is valid";
+  std::set<std::string> names;
+  for (const auto& d : data.definitions) {
+    EXPECT_TRUE(names.insert(d.name).second) << "one definition per name: " << d.name;
+    EXPECT_EQ(d.color.a, 255) << d.name << " is opaque";
+  }
+  // The city generator paints with these by name.
+  for (const char* used : {"Road", "Ground", "WallA", "WallB", "WallC"}) EXPECT_TRUE(names.contains(used)) << used;
+  EXPECT_TRUE(data.waterLevel.has_value());
   EXPECT_FALSE(VoxelDefinitionFile::Load("/nonexistent/voxels.json", data));
 }
 

@@ -56,6 +56,19 @@ TEST_F(CityMapFixture, MapTextFormat) {
   EXPECT_EQ(errors, 0);
 }
 
+TEST_F(CityMapFixture, AnOversizedMapIsClippedWithOneErrorInsteadOfAllocatingItsArea) {
+  // A few kilobytes of text whose longest line and line count would make 200,000 x 20,000 zones.
+  std::string text(200000, '1');
+  text += std::string(20000, '\n');
+  gen->cityMapData = text;
+  gen->LoadCityMap();
+  EXPECT_EQ(gen->mapWidth, CityMapTerrainGenerator::kMaxMapSide);
+  EXPECT_EQ(gen->mapHeight, CityMapTerrainGenerator::kMaxMapSide);
+  EXPECT_EQ(Letter(gen->ZoneAt(0, 0)), 'R');
+  EXPECT_EQ(Letter(gen->ZoneAt(1023, 1)), 'r');
+  EXPECT_EQ(errors, 1);
+}
+
 TEST_F(CityMapFixture, CharToZoneIsTheTableLoadCityMapApplies) {
   EXPECT_EQ(Letter(gen->CharToZone('1')), 'R');
   EXPECT_EQ(Letter(gen->CharToZone('3')), 'G');

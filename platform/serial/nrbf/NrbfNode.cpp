@@ -11,24 +11,30 @@ const std::string& NrbfNode::Text() const {
 
 const std::string& NrbfNode::ClassName() const {
   if (kind_ != Kind::Object) FailKind("an object");
-  return text_;
+  return shape_->name;
 }
 
-const std::vector<NrbfMember>& NrbfNode::Members() const {
+const std::vector<std::string>& NrbfNode::MemberNames() const {
+  if (kind_ != Kind::Object) FailKind("an object");
+  return shape_->memberNames;
+}
+
+std::span<const NrbfValue> NrbfNode::MemberValues() const {
   if (kind_ != Kind::Object) FailKind("an object");
   return members_;
 }
 
 const NrbfValue* NrbfNode::FindMember(std::string_view name) const {
-  for (const auto& member : Members()) {
-    if (member.name == name) return &member.value;
+  const auto& names = MemberNames();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return &members_[i];
   }
   return nullptr;
 }
 
 const NrbfValue& NrbfNode::Member(std::string_view name) const {
   if (const auto* value = FindMember(name)) return *value;
-  throw SerialError("NRBF: at offset " + std::to_string(offset_) + ": " + text_ + " has no member '" +
+  throw SerialError("NRBF: at offset " + std::to_string(offset_) + ": " + ClassName() + " has no member '" +
                     std::string(name) + "'");
 }
 

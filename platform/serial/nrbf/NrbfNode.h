@@ -1,11 +1,14 @@
 #pragma once
 // A node of a decoded .NET binary object graph, owned by its NrbfGraph and identified by the stream's object id:
 // a string (Text), a class instance (ClassName and its members in stream order), or an array (Elements; a
-// multi-dimensional array is flattened in row-major order). Class names are the full .NET names as written
+// multi-dimensional array is flattened in row-major order). Instances of one class share its name and member names,
+// so a stream that repeats a class record by id costs memory for the values only. Class names are the full .NET names as written
 // ("Ombrel.PlayerData", "System.Collections.Generic.List`1[[System.String, mscorlib, ...]]"); the library a class
 // came from is not kept, since it differs between writers. Accessors of the wrong kind throw SerialError.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +17,10 @@
 
 namespace Platform::Serial::Nrbf {
 
-struct NrbfMember {
+// The name and member names of a class, as its record declared them.
+struct NrbfClassShape {
   std::string name;
-  NrbfValue value;
+  std::vector<std::string> memberNames;
 };
 
 class NrbfNode {
@@ -29,7 +33,9 @@ class NrbfNode {
 
   const std::string& Text() const;
   const std::string& ClassName() const;
-  const std::vector<NrbfMember>& Members() const;
+  // Names and values, index for index, in stream order.
+  const std::vector<std::string>& MemberNames() const;
+  std::span<const NrbfValue> MemberValues() const;
   // nullptr when the class has no member of that name.
   const NrbfValue* FindMember(std::string_view name) const;
   // Throws when the class has no member of that name.
@@ -43,8 +49,9 @@ class NrbfNode {
   Kind kind_ = Kind::Object;
   std::int32_t id_ = 0;
   std::size_t offset_ = 0;
-  std::string text_;  // a string's text or a class's name
-  std::vector<NrbfMember> members_;
+  std::string text_;  // a string's text
+  std::shared_ptr<const NrbfClassShape> shape_;
+  std::vector<NrbfValue> members_;
   std::vector<NrbfValue> elements_;
 };
 

@@ -69,7 +69,7 @@ NrbfGraph NrbfReader::Run() {
   while (!ReadRecord(0, Position::TopLevel).end) {
   }
   for (auto& node : graph_.nodes_) {
-    for (auto& member : node->members_) Resolve(member.value);
+    for (auto& member : node->members_) Resolve(member);
     for (auto& element : node->elements_) Resolve(element);
   }
   const auto root = nodesById_.find(rootId_);
@@ -173,13 +173,13 @@ NrbfValue NrbfReader::ReadClass(std::uint8_t recordType, std::size_t at, std::si
     metadata = ReadClassMetadata(recordType, id);
   }
   NrbfNode& node = NewNode(NrbfNode::Kind::Object, id, at);
-  node.text_ = metadata->name;
-  node.members_.reserve(metadata->memberNames.size());
-  for (std::size_t i = 0; i < metadata->memberNames.size(); ++i) {
+  node.shape_ = metadata->shape;
+  const std::size_t count = metadata->shape->memberNames.size();
+  node.members_.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
     const MemberType type = metadata->memberTypes.empty() ? MemberType{} : metadata->memberTypes[i];
-    NrbfValue value =
-        type.binaryType == kPrimitive ? ReadPrimitive(type.primitive) : ReadRecord(depth + 1, Position::Member).value;
-    node.members_.push_back({metadata->memberNames[i], std::move(value)});
+    node.members_.push_back(type.binaryType == kPrimitive ? ReadPrimitive(type.primitive)
+                                                          : ReadRecord(depth + 1, Position::Member).value);
   }
   return NodeValue(node, at);
 }
@@ -187,9 +187,11 @@ NrbfValue NrbfReader::ReadClass(std::uint8_t recordType, std::size_t at, std::si
 std::shared_ptr<const NrbfReader::ClassMetadata> NrbfReader::ReadClassMetadata(std::uint8_t recordType,
                                                                                std::int32_t id) {
   auto metadata = std::make_shared<ClassMetadata>();
-  metadata->name = ReadString("class name");
+  auto shape = std::make_shared<NrbfClassShape>();
+  shape->name = ReadString("class name");
   const std::size_t count = ReadMemberCount("member count");
-  for (std::size_t i = 0; i < count; ++i) metadata->memberNames.push_back(ReadString("member name"));
+  for (std::size_t i = 0; i < count; ++i) shape->memberNames.push_back(ReadString("member name"));
+  metadata->shape = shape;
   const bool typed = recordType == kSystemClassWithMembersAndTypes || recordType == kClassWithMembersAndTypes;
   if (typed) {
     const auto binaryTypes = in_.Take(count, "member types");
@@ -200,7 +202,7 @@ std::shared_ptr<const NrbfReader::ClassMetadata> NrbfReader::ReadClassMetadata(s
     const std::size_t at = in_.Offset();
     const std::int32_t library = ReadInt32("library id");
     if (!libraries_.contains(library)) {
-      in_.Fail(at, metadata->name + " names library " + std::to_string(library) + ", which was not declared");
+      in_.Fail(at, shape->name + " names library " + std::to_string(library) + ", which was not declared");
     }
   }
   classesById_.emplace(id, metadata);  // a repeated id fails as soon as the object is registered
@@ -476,7 +478,7 @@ void NrbfReader::CheckAcyclic(const NrbfNode& node, std::size_t depth,
       in_.Fail(value.offset_, "reference to object " + std::to_string(value.node_->id_) + " closes a cycle");
     }
   };
-  for (const auto& member : node.members_) visit(member.value);
+  for (const auto& member : node.members_) visit(member);
   for (const auto& element : node.elements_) visit(element);
   state[&node] = true;
 }

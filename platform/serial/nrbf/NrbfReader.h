@@ -14,7 +14,8 @@
 // - records nest inline at most kMaxDepth deep, and the resolved graph is at most kMaxDepth deep from the root;
 // - object ids are unique; a reference to an id the stream never defines fails, and so does a cycle reachable from
 //   the root; a class by metadata id needs that class's record earlier in the stream.
-// Reading stops at the end record; bytes after it are left alone, as the original writer's reader does.
+// Reading stops at the end record; bytes after it are left alone, since a writer that rewrote a shorter stream
+// over a longer file without truncating it leaves stale bytes there.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,8 +43,7 @@ class NrbfReader {
     PrimitiveType primitive = PrimitiveType::Null;
   };
   struct ClassMetadata {
-    std::string name;
-    std::vector<std::string> memberNames;
+    std::shared_ptr<const NrbfClassShape> shape;
     std::vector<MemberType> memberTypes;
   };
   // What one record in a value position gave: a value, a run of nulls, or the end of the stream.

@@ -70,10 +70,10 @@ std::int32_t NrbfShapes::EnumValue(const NrbfValue& value) {
     Fail(value, "expected an enum value, found " + std::string(NrbfValue::KindName(value.GetKind())));
   }
   const NrbfNode& object = value.AsObject();
-  if (object.Members().size() != 1 || object.Members().front().name != "value__") {
+  if (object.MemberNames().size() != 1 || object.MemberNames().front() != "value__") {
     Fail(value, "expected an enum value, found an object of class " + object.ClassName());
   }
-  return object.Members().front().value.AsInt32();
+  return object.MemberValues().front().AsInt32();
 }
 
 }  // namespace Platform::Serial::Nrbf

@@ -1,0 +1,20 @@
+// The save file as MessagePack: any bytes decode to a player state or fail with SerialError, and what decodes
+// encodes again.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "fuzz/FuzzSupport.h"
+#include "platform/serial/SerialError.h"
+#include "state/PlayerData.h"
+#include "state/SaveFileCodec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Fuzz::Quiet();
+  try {
+    auto player = Ombrel::SaveFileCodec::Decode(std::span(data, size));
+    if (player) Ombrel::SaveFileCodec::Encode(*player);
+  } catch (const Platform::Serial::SerialError&) {
+  }
+  return 0;
+}
