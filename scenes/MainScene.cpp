@@ -147,6 +147,8 @@ MainScene::Layout MainScene::Read(const std::string& path) {
     for (const DataNode& entry : houses.Elements())
       layout.houses.push_back({ReadCell(entry["lot"]), DoorYaw(entry["door"]), entry["player"].Bool(false)});
     CheckHouses(layout.houses, houses);
+    for (const DataNode& entry : root["pickups"].Elements())
+      layout.pickups.push_back({PickupTemplate::Read(entry), ReadCell(entry["cell"])});
     layout.house = HouseTemplate::Read(root["house"].Require());
     layout.botBody = BotBodyTemplate::Read(root["botBody"]);
   }
@@ -199,6 +201,8 @@ void MainScene::Build() {
     if (auto* controller = object->GetComponent<Ombrel::Building::HouseController>())
       controller->IsPlayerHouse = house.player;
   }
+
+  for (const PickupPlace& pickup : layout.pickups) PickupTemplate::Build(pickup.settings, place(pickup.cell));
 
   auto* baker = GameObject::Create("CityNavMesh")->AddComponent<Ombrel::Map::CityNavMeshBaker>();
   baker->environment = env;

@@ -1,6 +1,6 @@
 #pragma once
 // "MainScene", composed from content/main_scene.json: the voxel city painted by the city-map generator, the object
-// pool, the houses on their lots (one player house, up to eight rival houses), the street-bot spawner with its gate
+// pool, the houses on their lots (one player house, up to eight rival houses), the pick-ups on the streets, the street-bot spawner with its gate
 // points on the map's "S" and "E" cells and its centre, and the baker that builds the navigation mesh once the city is
 // painted, and the HUD with the touch controls in the world's input slot. Places are given as map cells (column, line
 // of the map text), converted as the generator does. Register reads the file and registers the scene and the
@@ -14,6 +14,7 @@
 #include "platform/engine/Vector3.h"
 #include "scenes/BotBodyTemplate.h"
 #include "scenes/HouseTemplate.h"
+#include "scenes/PickupTemplate.h"
 
 namespace Hoardmania::Scenes {
 
@@ -28,6 +29,10 @@ class MainScene {
     float yaw = 0.0f;  // degrees about +y; 0 puts the door on the -z side
     bool player = false;
   };
+  struct PickupPlace {
+    PickupTemplate::Settings settings;
+    Cell cell;
+  };
   struct Layout {
     std::string mapFile = "city_map.txt";
     std::string voxelFile = "voxels.json";
@@ -37,6 +42,7 @@ class MainScene {
     float timeSpawnBot = 8.0f;
     Cell gateStart1, gateEnd1, gateStart2, gateEnd2, center;
     std::vector<HousePlace> houses;
+    std::vector<PickupPlace> pickups;
     HouseTemplate::Layout house;
     BotBodyTemplate::Settings botBody;
     std::vector<Platform::DataIssue> issues;

@@ -23,6 +23,7 @@ namespace ItemsTest {
 
 using Platform::GameObject;
 using Platform::Vector3;
+using Ombrel::Building::HouseController;
 
 struct Knock {
   Vector3 source;
