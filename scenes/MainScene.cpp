@@ -1,7 +1,6 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/CategoryCounter.h"
-#include "scenes/CityOverview.h"
 #include "scenes/HudCanvas.h"
 
 #include <memory>
@@ -19,9 +18,11 @@
 #include "platform/physics/LayerTable.h"
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "platform/voxel/VoxelDefinitionFile.h"
+#include "scenes/CharacterModelTemplate.h"
 #include "scenes/CityGateTemplate.h"
 #include "scenes/ItemTemplates.h"
 #include "scenes/PetTemplate.h"
+#include "scenes/PlayerAvatarTemplate.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SlotTemplate.h"
 #include "state/ContentLibrary.h"
@@ -112,6 +113,18 @@ void CheckGateCell(const CityMapTerrainGenerator& generator, MainScene::Cell cel
                " cell of the map");
 }
 
+// The avatar stands at the player house's return point, facing out of its door; without a player house, at the
+// city's centre.
+void SpawnAvatar(Ombrel::Building::HouseController* home, Vector3 centre) {
+  if (home == nullptr || !home->transPosBack) {
+    Log::Warning("[MainScene] no player house; the avatar starts at the city centre");
+    PlayerAvatarTemplate::Spawn(centre, 0.0f);
+    return;
+  }
+  const float doorHeading = home->transform()->eulerAngles().y + 180.0f;
+  PlayerAvatarTemplate::Spawn(home->transPosBack->position(), doorHeading);
+}
+
 GameObject* Marker(const std::string& name, Vector3 position) {
   GameObject* marker = GameObject::Create(name);
   marker->transform()->SetPosition(position);
@@ -166,6 +179,8 @@ void MainScene::Register() {
   CityGateTemplate::Register();
   ItemTemplates::Register();
   HudCanvas::Register();
+  CharacterModelTemplate::RegisterAll();
+  PlayerAvatarTemplate::Register();
   std::vector<std::string> bodies;
   for (const auto& bot : Ombrel::ContentLibrary::Get().bots) bodies.push_back(bot->bodyTemplate.name);
   BotBodyTemplate::RegisterAll(bodies, StoredLayout().botBody);
@@ -194,12 +209,15 @@ void MainScene::Build() {
 
   GameObject::Create("GamePool")->AddComponent<Ombrel::GamePool>();
 
+  Ombrel::Building::HouseController* home = nullptr;
   for (const HousePlace& house : layout.houses) {
     GameObject* object =
         Instantiate(Template{HouseTemplate::kName}, place(house.lot), Quaternion::Euler(0.0f, house.yaw, 0.0f));
     if (object == nullptr) continue;
-    if (auto* controller = object->GetComponent<Ombrel::Building::HouseController>())
-      controller->IsPlayerHouse = house.player;
+    auto* controller = object->GetComponent<Ombrel::Building::HouseController>();
+    if (controller == nullptr) continue;
+    controller->IsPlayerHouse = house.player;
+    if (house.player) home = controller;
   }
 
   for (const PickupPlace& pickup : layout.pickups) PickupTemplate::Build(pickup.settings, place(pickup.cell));
@@ -221,7 +239,7 @@ void MainScene::Build() {
   CheckGateCell(*generator, layout.gateStart2, CityMapTerrainGenerator::kStartGateIndex, "gateStart2");
   CheckGateCell(*generator, layout.gateEnd2, CityMapTerrainGenerator::kFarGateIndex, "gateEnd2");
 
-  CityOverview::BuildCamera();
+  SpawnAvatar(home, place(layout.center));
   HudCanvas::Build(env);
   CategoryCounter::Attach();
 }

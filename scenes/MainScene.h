@@ -1,11 +1,12 @@
 #pragma once
 // "MainScene", composed from content/main_scene.json: the voxel city painted by the city-map generator, the object
-// pool, the houses on their lots (one player house, up to eight rival houses), the pick-ups on the streets, the street-bot spawner with its gate
-// points on the map's "S" and "E" cells and its centre, and the baker that builds the navigation mesh once the city is
-// painted, and the HUD with the touch controls in the world's input slot. Places are given as map cells (column, line
+// pool, the houses on their lots (one player house, up to eight rival houses), the pick-ups on the streets, the
+// street-bot spawner with its gate points on the map's "S" and "E" cells and its centre, the baker that builds the
+// navigation mesh once the city is painted, the player's avatar with its orbit camera at the player house's return
+// point, and the HUD with the touch controls in the world's input slot. Places are given as map cells (column, line
 // of the map text), converted as the generator does. Register reads the file and registers the scene and the
-// templates it needs (house, slot, bot bodies, street gates, the HUD's); a broken file is reported and leaves out
-// what could not be read.
+// templates it needs (house, slot, bot bodies, street gates, the avatar and its character models, the HUD's); a
+// broken file is reported and leaves out what could not be read.
 #include <optional>
 #include <string>
 #include <vector>

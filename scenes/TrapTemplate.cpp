@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kPadSize = 1.2f;
 constexpr float kPadHeight = 0.04f;
-constexpr float kSensorHeight = 0.8f;
 
 const TrapTemplate::Settings kTraps[] = {
     {"trap_spike", "item_trap_spike", TrapAction::Attack, 2, {0.6f, 0.6f, 0.65f, 1.0f}},
@@ -35,10 +34,6 @@ GameObject* TrapTemplate::Build(const Settings& settings) {
   auto* pad = root->AddComponent<BoxCollider>();
   pad->SetCenter({0.0f, kPadHeight * 0.5f, 0.0f});
   pad->SetSize({kPadSize, kPadHeight, kPadSize});
-  auto* sensor = root->AddComponent<BoxCollider>();
-  sensor->SetIsTrigger(true);
-  sensor->SetCenter({0.0f, kSensorHeight * 0.5f, 0.0f});
-  sensor->SetSize({kPadSize * 0.8f, kSensorHeight, kPadSize * 0.8f});
   TemplateParts::Box(t, "Pad", {0.0f, kPadHeight * 0.5f, 0.0f}, {kPadSize, kPadHeight, kPadSize}, settings.color, false);
   GameObject* strike = GameObject::Create("TrapAttack", t);
   TemplateParts::Box(strike->transform(), "Spikes", {0.0f, 0.2f, 0.0f}, {kPadSize * 0.7f, 0.4f, kPadSize * 0.7f},

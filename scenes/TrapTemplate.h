@@ -1,6 +1,6 @@
 #pragma once
-// Traps: a flat pad that can be walked over (the item's own collider, solid once placed), a trigger above it that
-// feels who steps on, and a striking part that rises when the trap springs. "trap_spike" knocks down (two uses),
+// Traps: a flat pad that can be walked over (the item's own collider, off while held, solid once placed; the trigger
+// colliders characters carry spring it), and a striking part that rises when the trap springs. "trap_spike" knocks down (two uses),
 // "trap_bear" locks its owner's house (one use).
 #include <string>
 

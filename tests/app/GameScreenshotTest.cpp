@@ -77,23 +77,30 @@ TEST_F(GameScreenshotTest, TheLoadingScreenShowsItsBarAThirdFullAfterFiveSeconds
   EXPECT_LT(background.g, 80);
 }
 
-TEST_F(GameScreenshotTest, AfterTheHandOverTheMainSceneShowsTheCityItsHousesAndTheCoinCounter) {
+// The avatar stands at the player house's return point facing the door, seen from behind and above by its orbit
+// camera: the house around it, the street and lots beyond its walls.
+TEST_F(GameScreenshotTest, AfterTheHandOverTheAvatarStandsAtHomeSeenFromItsOrbitCamera) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   ASSERT_NO_FATAL_FAILURE(Shoot("hm-game-shot", 20));
 
-  // The city's ground lots and roads, and the pale house walls, each cover a fair part of the frame.
-  double ground = Share([](Pixel p) { return p.g > p.r + 40 && p.g > p.b + 40; });
-  double road = Share([](Pixel p) {
-    return std::abs(p.r - p.g) < 14 && p.b >= p.g && p.b - p.g < 24 && p.r > 60 && p.r < 140;
-  });
-  double walls = Share([](Pixel p) { return p.r > 190 && p.g > 180 && p.b > 150 && p.r > p.b + 8; });
-  EXPECT_GT(ground, 0.05) << "ground";
-  EXPECT_GT(road, 0.05) << "road";
-  EXPECT_GT(walls, 0.02) << "house walls";
+  auto ground = [](Pixel p) { return p.g > p.r + 40 && p.g > p.b + 40; };
+  auto grey = [](Pixel p) { return std::abs(p.r - p.g) < 14 && p.b >= p.g && p.b - p.g < 24 && p.r > 60 && p.r < 140; };
+  auto pale = [](Pixel p) { return p.r > 190 && p.g > 180 && p.b > 150 && p.r > p.b + 8; };
+  EXPECT_GT(Share(ground), 0.02) << "ground";
+  EXPECT_GT(Share(grey), 0.05) << "road and the walls' shaded sides";
+  EXPECT_GT(Share(pale), 0.02) << "house walls";
 
-  // The sky above the city, and the coin counter's dark panel with its yellow amount at the top left.
-  Pixel sky = At(640, 20);
-  EXPECT_GT(sky.b, sky.r + 30);
+  // In the middle of the picture the avatar stands in the doorway: the only thing there that is neither the ground
+  // it stands on, nor the grey of the door and the street, nor a pale wall.
+  int body = 0;
+  for (int y = 330; y < 410; ++y)
+    for (int x = 600; x < 680; ++x) {
+      Pixel p = At(x, y);
+      body += !ground(p) && !grey(p) && !pale(p);
+    }
+  EXPECT_GT(body, 600) << "the avatar";
+
+  // The coin counter's dark panel with its yellow amount at the top left.
   Pixel panel = At(40, 70);
   EXPECT_LT(panel.r, 70);
   EXPECT_LT(panel.g, 70);

@@ -105,7 +105,8 @@ class ItemsFixture : public HousesTest::HouseFixture {
     HouseFixture::TearDown();
   }
 
-  // A character body tagged `tag` on its layer, standing at `at`, with a capsule and a dynamic body.
+  // A character body tagged `tag` on its layer, standing at `at`, with a dynamic body, a solid capsule and, as the
+  // avatar and rivals carry, a trigger capsule reaching to the ground.
   static GameObject* Character(const char* name, const char* tag, Vector3 at) {
     GameObject* go = GameObject::Create(name);
     go->SetTag(tag);
@@ -118,6 +119,11 @@ class ItemsFixture : public HousesTest::HouseFixture {
     capsule->SetCenter({0.0f, 0.9f, 0.0f});
     capsule->SetRadius(0.3f);
     capsule->SetHeight(1.8f);
+    auto* feel = go->AddComponent<Platform::CapsuleCollider>();
+    feel->SetIsTrigger(true);
+    feel->SetCenter({0.0f, 0.9f, 0.0f});
+    feel->SetRadius(0.4f);
+    feel->SetHeight(2.0f);
     return go;
   }
   static GameObject* Avatar(Vector3 at) {

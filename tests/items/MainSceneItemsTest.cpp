@@ -41,6 +41,11 @@ class MainSceneItemsTest : public HousesTest::MainSceneFixture {
     capsule->SetCenter({0.0f, 0.9f, 0.0f});
     capsule->SetRadius(0.3f);
     capsule->SetHeight(1.8f);
+    auto* feel = go->AddComponent<Platform::CapsuleCollider>();
+    feel->SetIsTrigger(true);
+    feel->SetCenter({0.0f, 0.9f, 0.0f});
+    feel->SetRadius(0.4f);
+    feel->SetHeight(2.0f);
     return go;
   }
   // The held item of `owner` made from its definition, as the equipment makes it.

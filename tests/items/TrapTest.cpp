@@ -81,7 +81,9 @@ TEST_F(TrapTest, OwnerAndUntaggedBodiesNeverSpringIt) {
   GameObject* owner = Avatar({0.0f, 0.0f, -5.0f});
   GameObject* vehicle = GameObject::Create("Vehicle", owner->transform());
   vehicle->SetTag(Ombrel::Utils::TagName::Tag_Npc);
-  vehicle->AddComponent<Platform::BoxCollider>()->SetSize({0.5f, 0.2f, 1.0f});
+  auto* seat = vehicle->AddComponent<Platform::BoxCollider>();
+  seat->SetSize({0.5f, 0.2f, 1.0f});
+  seat->SetIsTrigger(true);
   TrapCtr* trap = Place("trap_spike", owner, {0.0f, 0.0f, 0.0f});
   Seconds(1.0f);
   owner->transform()->SetPosition({0.0f, 0.0f, 0.0f});
@@ -128,7 +130,9 @@ TEST_F(TrapTest, AChildColliderOfARivalStrikesTheRival) {
   GameObject* board = GameObject::Create("Board", rival->transform());
   board->SetTag(Ombrel::Utils::TagName::Tag_Npc);
   board->transform()->SetLocalPosition({0.0f, 0.0f, -8.0f});
-  board->AddComponent<Platform::BoxCollider>()->SetSize({0.4f, 0.2f, 0.4f});
+  auto* feel = board->AddComponent<Platform::BoxCollider>();
+  feel->SetSize({0.4f, 0.2f, 0.4f});
+  feel->SetIsTrigger(true);
   Seconds(0.3f);
   EXPECT_EQ(rival->knocks.size(), 1u);
   EXPECT_EQ(trap->currentUsing, 1);

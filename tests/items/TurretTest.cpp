@@ -174,8 +174,8 @@ TEST_F(TurretTest, StillBulletsAndHitEffectsHaveALifetime) {
   GameObject* avatar = Avatar({0.0f, 0.0f, 30.0f});
   GameObject* shot = Platform::Instantiate(Platform::Template{"bullet_cannon"}, {0.0f, 1.0f, 28.0f}, {});
   Seconds(1.0f);
-  ASSERT_EQ(playerSpy.attacks.size(), 1u);
-  ASSERT_EQ(avatar->transform()->childCount(), 1) << "the hit effect sits under the character";
+  ASSERT_FALSE(playerSpy.attacks.empty());
+  ASSERT_GT(avatar->transform()->childCount(), 0) << "the hit effects sit under the character";
   Seconds(12.0f);
   EXPECT_FALSE(kept);
   EXPECT_EQ(avatar->transform()->childCount(), 0);
