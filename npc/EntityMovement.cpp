@@ -212,6 +212,7 @@ bool EntityMovement::RecoverHome() {
   }
   stuckTimer = 0.0f;
   isStuck = false;
+  home->OnSentHome();
   return true;
 }
 

@@ -19,6 +19,8 @@ class IStuckRecoveryHome {
   virtual Platform::Vector3 HomeReturnPoint() const = 0;
   // The walker's memory, or nullptr when it has none yet.
   virtual KT52::NPC::NPCBlackboard* HomeBlackboard() = 0;
+  // Told once the walker has been placed back home, for the run's tally of stuck walkers.
+  virtual void OnSentHome() {}
 };
 
 }  // namespace Ombrel::NPC

@@ -21,12 +21,14 @@
 #include "scenes/CharacterModelTemplate.h"
 #include "scenes/CityGateTemplate.h"
 #include "scenes/ItemTemplates.h"
+#include "scenes/NpcTemplate.h"
 #include "scenes/PetTemplate.h"
 #include "scenes/PlayerAvatarTemplate.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SlotTemplate.h"
 #include "state/ContentLibrary.h"
 #include "state/GamePool.h"
+#include "npc/NPCManager.h"
 #include "world/BotsManager.h"
 #include "world/CityMapTerrainGenerator.h"
 #include "world/CityNavMeshBaker.h"
@@ -188,6 +190,7 @@ void MainScene::Register() {
   for (const auto& item : Ombrel::ContentLibrary::Get().items)
     if (item->itemType == Ombrel::Data::ItemType::Pet) pets.push_back(item->itemTemplate.name);
   PetTemplate::RegisterAll(pets);
+  NpcTemplate::Register();
   SceneManager::RegisterScene(kMainScene, Build);
 }
 
@@ -208,6 +211,8 @@ void MainScene::Build() {
   };
 
   GameObject::Create("GamePool")->AddComponent<Ombrel::GamePool>();
+  // Before the houses: a rival house asks the manager for its owner at its first frame.
+  GameObject::Create("NPCManager")->AddComponent<Ombrel::NPC::NPCManager>();
 
   Ombrel::Building::HouseController* home = nullptr;
   for (const HousePlace& house : layout.houses) {

@@ -6,6 +6,7 @@
 #include "scenes/ContentSprites.h"
 #include "scenes/ItemsPopupTemplate.h"
 #include "scenes/LoadingScreen.h"
+#include "npc/NPCManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/ShopPopupTemplate.h"
 #include "world/BotsManager.h"
@@ -50,9 +51,11 @@ std::string SceneCatalog::DescribeCity() {
       for (const auto& slot : *list)
         if (slot && slot->botAtSlot) ++seated;
   }
+  std::string rivals;
+  if (const auto* manager = Ombrel::NPC::NPCManager::Instance()) rivals = "; " + manager->Describe();
   return "street bots " + std::to_string(spawner->spawnedCount) + " spawned, " +
          std::to_string(spawner->returnedCount) + " back in the pool, " + std::to_string(spawner->activeBotCount()) +
-         " walking; " + std::to_string(seated) + " seated in the player's house";
+         " walking; " + std::to_string(seated) + " seated in the player's house" + rivals;
 }
 
 }  // namespace Hoardmania::Scenes

@@ -96,6 +96,7 @@ void BotController::MoveToEndGate(Platform::Transform* centerPos) {
 }
 
 void BotController::OnDestinationEndGate() {
+  IBotClaims::Current().ReleaseBot(*this);  // a rival's claim must not follow the body into the pool
   if (Controller::BotsManager* spawner = Controller::BotsManager::Get()) {
     spawner->UnregisterBot(id);
     spawner->OnBotReturned();

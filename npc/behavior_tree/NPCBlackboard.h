@@ -80,12 +80,10 @@ class NPCBlackboard {
 
   NPCState currentState = NPCState::Idle;
 
-  // Starting money: the greater of initialMoney and the player's coins, compared and kept at float precision.
+  // Starting money: the greater of initialMoney and the player's coins, in whole 64-bit coins.
   void Init() {
     const Ombrel::PlayerData* player = Ombrel::PlayerData::Get();
-    const float playerCoins = player != nullptr ? static_cast<float>(player->user_coin) : 0.0f;
-    const float start = std::max(static_cast<float>(initialMoney), playerCoins);
-    currentMoney = start >= 9.2233720e18f ? INT64_MAX : static_cast<int64_t>(start);
+    currentMoney = std::max(initialMoney, player != nullptr ? player->user_coin : int64_t{0});
   }
   void ResetChasing() {
     currentIntruder.Reset();

@@ -1,3 +1,5 @@
+#include "npc/NPCController.h"
+#include "npc/NPCManager.h"
 #include "platform/nav/NavMesh.h"
 #include "tests/houses/MainSceneFixture.h"
 #include "world/BotController.h"
@@ -28,8 +30,12 @@ TEST_F(MainSceneFixture, TheCityStandsWithItsHousesMeshAndStreetTraffic) {
   ASSERT_NE(spawner, nullptr);
   Run(30.0f);
   EXPECT_EQ(spawner->spawnedCount, 8) << "each pair every 8 s, the second half a period later";
-  EXPECT_GE(spawner->returnedCount, 2) << "the first bots crossed the city to their far gates";
-  EXPECT_EQ(spawner->activeBotCount(), static_cast<size_t>(spawner->spawnedCount - spawner->returnedCount));
+  int64_t collected = 0;  // by the rivals, who take street bots home as they pass
+  for (Ombrel::NPC::NPCController* rival : Ombrel::NPC::NPCManager::Instance()->Controllers())
+    collected += rival->botsCollected;
+  EXPECT_GE(spawner->returnedCount + collected, 2) << "the first bots crossed the city or were taken on the way";
+  EXPECT_EQ(static_cast<int64_t>(spawner->activeBotCount()) + collected,
+            spawner->spawnedCount - spawner->returnedCount);
 }
 
 // A street bot claimed at its start gate walks through the door, and for the upper floor up the ramp, to its slot.

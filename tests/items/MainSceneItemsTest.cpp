@@ -1,5 +1,6 @@
 #include "platform/engine/Template.h"
 #include "state/GameData.h"
+#include "npc/NPCManager.h"
 #include "tests/houses/MainSceneFixture.h"
 #include "tests/items/ItemsFixture.h"
 #include "world/ItemController.h"
@@ -17,6 +18,8 @@ class MainSceneItemsTest : public HousesTest::MainSceneFixture {
  protected:
   void SetUp() override {
     MainSceneFixture::SetUp();
+    // Only the stand-in rival walks here: the city's own rivals would spring the traps first.
+    if (auto* rivals = Ombrel::NPC::NPCManager::Instance()) rivals->DespawnAllNPCs();
     // The loading scene goes at its hand-over; what the test makes belongs to the city.
     ASSERT_TRUE(Platform::SceneManager::SetActiveScene("MainScene"));
     Ombrel::IPlayerCharacter::Set(&playerSpy);
