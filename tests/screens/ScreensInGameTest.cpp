@@ -8,7 +8,9 @@
 #include "ui/CategoryCountUI.h"
 #include "ui/LoadingScene.h"
 #include "ui/PopupTemplates.h"
+#include "state/IRewardAds.h"
 #include "ui/popups/CategoryPopup.h"
+#include "ui/popups/PopupItem.h"
 #include "ui/popups/ItemCategoryView.h"
 #include "world/BotController.h"
 #include "world/SlotController.h"
@@ -71,6 +73,53 @@ TEST_F(ScreensInGameTest, SeatingABotUnlocksItsCardAndCountsOnTheHud) {
   EXPECT_EQ(counter->txtCount->text(), "1/" + std::to_string(total));
   auto* card = popup->spawnedItems.at(id)->GetComponent<Ombrel::Popup::ItemCategoryView>();
   EXPECT_EQ(card->imgIcon->color(), Platform::Color::white());
+}
+
+// Rewarded ads answered from the test: every request pays.
+class PayingAds : public Ombrel::IRewardAds {
+ public:
+  PayingAds() { Ombrel::IRewardAds::Set(this); }
+  ~PayingAds() override { Ombrel::IRewardAds::Set(nullptr); }
+  void ShowRewardAds(std::function<void(bool)> callback) override {
+    ++requests;
+    if (callback) callback(true);
+  }
+  int requests = 0;
+};
+
+TEST_F(ScreensInGameTest, AThreeAdItemEquippedThroughThePopupStaysEquippedAfterARestart) {
+  PayingAds ads;
+  auto openItems = [] {
+    Platform::GameObject* object = Platform::Instantiate(Platform::Template{Ombrel::UI::PopupTemplates::kItems},
+                                                         Platform::GameObject::Find("HUD")->transform());
+    auto* popup = object->GetComponent<Ombrel::UI::PopupItem>();
+    popup->Show(true);
+    return popup;
+  };
+  auto cardOf = [](Ombrel::UI::PopupItem* popup, const std::string& id) -> Ombrel::UI::ItemViewUI* {
+    for (const auto& view : popup->listItemView)
+      if (view && view->GetData()->GetId() == id) return view.get();
+    return nullptr;
+  };
+  Ombrel::UI::PopupItem* popup = openItems();
+  Run(0.1f);
+  Ombrel::UI::ItemViewUI* sword = cardOf(popup, "item_sword");
+  ASSERT_NE(sword, nullptr);
+  ASSERT_EQ(sword->GetData()->numberAds, 3);
+  for (int i = 0; i < 3; ++i) sword->bt->Press();
+  Run(0.2f);
+  EXPECT_EQ(ads.requests, 3);
+  EXPECT_EQ(Ombrel::PlayerData::Get()->GetItemEquipByType(Ombrel::Data::ItemType::Weapon), "item_sword");
+
+  Restart();
+  EXPECT_TRUE(Ombrel::PlayerData::Get()->IsUnlockItem("item_sword"));
+  EXPECT_EQ(Ombrel::PlayerData::Get()->GetItemEquipByType(Ombrel::Data::ItemType::Weapon), "item_sword");
+  popup = openItems();
+  Run(0.1f);
+  sword = cardOf(popup, "item_sword");
+  EXPECT_TRUE(sword->checkEquip->activeSelf());
+  EXPECT_FALSE(sword->ads->activeSelf());
+  EXPECT_FALSE(cardOf(popup, "item_baseball")->checkEquip->activeSelf());
 }
 
 }  // namespace
