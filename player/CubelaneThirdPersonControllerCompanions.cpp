@@ -1,6 +1,7 @@
 // The controller's pet, vehicle and character model.
 #include "platform/engine/Template.h"
 #include "platform/tween/Tween.h"
+#include "npc/PetController.h"
 #include "player/CubelaneThirdPersonController.h"
 #include "player/PlayerTuning.h"
 #include "state/PlayerData.h"
@@ -48,6 +49,7 @@ void CubelaneThirdPersonController::OnSetPetFollow(const ItemDataSO* item) {
   if (pet == nullptr) return;
   pet->SetName(item->GetId());
   petObject = pet;
+  if (auto* follow = pet->GetComponent<NPC::PetController>()) follow->Init(transform());
 }
 
 // A Speed bonus multiplies the walking speed; a vehicle without one (or a non-positive one) leaves it as it is.
