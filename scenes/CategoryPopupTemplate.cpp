@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CameraImage.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ToggleGroup.h"
 #include "scenes/ScreenParts.h"
@@ -21,6 +23,8 @@ const Color kPanel{0.13f, 0.15f, 0.24f, 1.0f};
 const Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 // Where the preview copy stands: far below the city, out of every street and camera but its own.
 const Vector3 kPreviewStand{0.0f, -300.0f, 0.0f};
+const Vector3 kPreviewEye{0.0f, 1.2f, -4.2f};
+const Vector3 kPreviewLookAt{0.0f, 0.55f, 0.0f};
 
 GameObject* BuildCard() {
   GameObject* root = GameObject::Create(CategoryPopupTemplate::kCard);
@@ -98,10 +102,25 @@ GameObject* BuildPopup() {
     popup->headerSprites.push_back(P::RaritySprite(rarity));
   }
 
+  const int previewLayer = TemplateParts::Layer(Ombrel::UI::CategoryPopup::kPreviewLayer);
   GameObject* stand = GameObject::Create("PreviewStand");
   stand->transform()->SetPosition(kPreviewStand);
-  stand->SetLayer(TemplateParts::Layer(Ombrel::UI::CategoryPopup::kPreviewLayer));
+  stand->SetLayer(previewLayer);
   popup->containerBot = stand->transform();
+
+  // Its own camera sees only the preview layer and is drawn into the preview area.
+  GameObject* eye = GameObject::Create("PreviewCamera");
+  eye->SetLayer(previewLayer);
+  eye->transform()->SetPosition(kPreviewStand + kPreviewEye);
+  eye->transform()->LookAt(kPreviewStand + kPreviewLookAt);
+  auto* camera = eye->AddComponent<Camera>();
+  camera->SetFieldOfView(30.0f);
+  camera->SetNearClipPlane(0.1f);
+  camera->SetFarClipPlane(20.0f);
+  camera->SetCullingMask(1 << previewLayer);
+  camera->SetBackgroundColor({0.07f, 0.08f, 0.13f, 1.0f});
+  auto* view = P::Fill("PreviewView", preview, 6.0f)->gameObject()->AddComponent<CameraImage>();
+  view->SetCamera(camera);
   root->SetActive(false);
   return root;
 }

@@ -9,6 +9,28 @@ namespace Hoardmania::Scenes {
 
 using namespace Platform;
 
+namespace {
+
+// A label drawn on a placeholder has to fit its tile: short labels as they are, longer ones by their initials.
+constexpr size_t kLongestLabel = 5;
+
+std::string Glyph(const std::string& label) {
+  if (label.size() <= kLongestLabel) return label;
+  std::string initials;
+  bool wordStart = true;
+  for (char c : label) {
+    if (c == ' ') {
+      wordStart = true;
+      continue;
+    }
+    if (wordStart && initials.size() < 3) initials += c;
+    wordStart = false;
+  }
+  return initials;
+}
+
+}  // namespace
+
 void ContentSprites::Register() {
   for (const auto& description : Ombrel::ContentLibrary::Get().sprites) {
     if (SpriteAtlas::Has(description.name)) continue;
@@ -20,7 +42,7 @@ void ContentSprites::Register() {
       Log::Warning("Sprite '" + description.name + "' has the colour '" + description.color + "'; white is used");
       sprite.colour = Color::white();
     }
-    sprite.glyph = description.label;
+    sprite.glyph = Glyph(description.label);
     sprite.glyphColour = Color::black();
     SpriteAtlas::Add(sprite);
   }

@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/CategoryCounter.h"
 #include "scenes/HudCanvas.h"
 
 #include <memory>
@@ -245,6 +246,7 @@ void MainScene::Build() {
 
   SpawnAvatar(home, place(layout.center));
   HudCanvas::Build(env);
+  CategoryCounter::Attach();
 }
 
 }  // namespace Hoardmania::Scenes

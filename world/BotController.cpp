@@ -1,6 +1,7 @@
 #include "world/BotController.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ObjectCopy.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Renderer.h"
 #include "state/GameData.h"
@@ -186,6 +187,30 @@ void BotController::SetAnimatorsMoving(bool moving) {
 
 void BotController::SetTrigger(bool enabled) {
   if (colliderTrigger) colliderTrigger->SetEnabled(enabled);
+}
+
+void BotController::CreativeMode() {
+  const GameData* registry = GameData::Get();
+  if (registry == nullptr || !registry->creative_mode) return;
+  if (animators.empty()) LoadComponent();
+  if (animators.size() > 1) return;
+  if (!modelContainer) {
+    Platform::Log::Warning("Model container not assigned!");
+    return;
+  }
+  if (animators.empty() || !animators.front()) return;
+  Platform::GameObject* model = animators.front()->gameObject();
+  const Platform::Vector3 home = model->transform()->localPosition();
+  model->transform()->SetLocalPosition(home + Platform::Vector3::forward() * Tuning::kCreativeModelForward);
+  const float side = posDuplicateModel * Tuning::kCreativeCopySide;
+  const Platform::Vector3 back = Platform::Vector3::back() * Tuning::kCreativeCopyBack;
+  for (const Platform::Vector3& offset : {Platform::Vector3::left() * side, Platform::Vector3::right() * side}) {
+    Platform::GameObject* copy = Platform::InstantiateCopy(*model, modelContainer->transform());
+    if (copy != nullptr) copy->transform()->SetLocalPosition(home + offset + back);
+  }
+  animators.clear();
+  for (Platform::Animator* animator : gameObject()->GetComponentsInChildren<Platform::Animator>(true))
+    animators.emplace_back(animator);
 }
 
 }  // namespace Ombrel::Bot

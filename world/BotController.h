@@ -79,6 +79,8 @@ class BotController : public Controller::InteractObject, public IPooled {
   void SetAnimMoving() { SetAnimatorsMoving(true); }
   void SetAnimIdle() { SetAnimatorsMoving(false); }
   void OnShowTalk(const std::string& talk, Platform::Color color);
+  // Creative mode only: the bot's model stands in front of two copies of itself; once per bot.
+  void CreativeMode();
 
   void Start() override;
 

@@ -27,6 +27,11 @@ constexpr float kRewardActDelay = 0.1f;
 // An ad closed early never answers; after this much real time the pick-up takes its ad as unanswered.
 constexpr float kRewardAnswerSeconds = 60.0f;
 
+// Creative model copies: the first model steps this far forward, the copies stand back and to its sides.
+constexpr float kCreativeModelForward = 0.5f;
+constexpr float kCreativeCopySide = 0.6f;  // times the bot's posDuplicateModel
+constexpr float kCreativeCopyBack = 1.2f;
+
 // Bots and slots.
 constexpr float kBotSoundVolume = 0.7f;        // "bot_sound" when a bot is claimed, seated or evolved
 constexpr float kCollectSoundVolume = 0.8f;    // "colect_coin_slot"

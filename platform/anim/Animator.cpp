@@ -273,3 +273,14 @@ Vector3 Animator::RootMotion(float deltaTime) const {
 }
 
 }  // namespace Platform
+
+namespace Platform {
+
+Component* Animator::CopyTo(GameObject& target) const {
+  auto* copy = target.AddComponent<Animator>();
+  copy->SetController(controller_);
+  copy->SetEnabled(enabled());
+  return copy;
+}
+
+}  // namespace Platform

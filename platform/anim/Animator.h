@@ -44,6 +44,8 @@ class Animator : public Behaviour {
  public:
   // Resets parameters, layers and states to what the controller declares; nullptr: no declaration.
   void SetController(std::shared_ptr<const AnimatorController> controller);
+  // The copy has the same controller, starting from its declared parameters and states.
+  Component* CopyTo(GameObject& target) const override;
   const AnimatorController* controller() const { return controller_.get(); }
 
   void SetFloat(const std::string& name, float value);

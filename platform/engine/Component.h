@@ -25,6 +25,10 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
+  // Adds a copy of this component to `target` for a copy of a live tree (InstantiateCopy) and answers it; nullptr
+  // when the kind cannot be copied (the default). References to other objects are copied as they are.
+  virtual Component* CopyTo(GameObject& target) const { (void)target; return nullptr; }
+
  protected:
   Component();
 

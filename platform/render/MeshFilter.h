@@ -9,6 +9,7 @@ class MeshFilter : public Component {
  public:
   const MeshRef& sharedMesh() const { return mesh_; }
   void SetSharedMesh(MeshRef mesh) { mesh_ = std::move(mesh); }
+  Component* CopyTo(GameObject& target) const override;
 
  private:
   MeshRef mesh_;

@@ -15,4 +15,20 @@ std::vector<WorldBox> MeshRenderer::WorldBoxes() const {
   return out;
 }
 
+Component* MeshRenderer::CopyTo(GameObject& target) const {
+  auto* copy = target.AddComponent<MeshRenderer>();
+  copy->SetSharedMaterials(sharedMaterials());
+  copy->SetEnabled(enabled());
+  copy->SetShadowCastingMode(shadowCastingMode());
+  copy->SetReceiveShadows(receiveShadows());
+  copy->SetSortingOrder(sortingOrder());
+  return copy;
+}
+
+Component* MeshFilter::CopyTo(GameObject& target) const {
+  auto* copy = target.AddComponent<MeshFilter>();
+  copy->SetSharedMesh(sharedMesh());
+  return copy;
+}
+
 }  // namespace Platform

@@ -19,6 +19,8 @@ struct FrameScene {
   std::vector<BoxModel> models;
   std::vector<SpriteParticle> particles;
   UiDrawList ui;
+  // What the cameras shown in UI rectangles see (their ui and chunks unused), in the order the UI draws them.
+  std::vector<FrameScene> cameraViews;
 };
 
 }  // namespace Platform::Sdl

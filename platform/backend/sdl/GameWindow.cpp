@@ -64,6 +64,13 @@ Renderer::Stats GameWindow::Draw(Engine& engine) {
   }
 
   ui_.Read(engine.GetSystem<CanvasRegistry>(), backend_.screenSize(), frame_.ui);
+  for (UiCommand& command : frame_.ui.commands()) {
+    auto* view = std::get_if<UiCameraView>(&command);
+    if (view == nullptr) continue;
+    view->view = frame_.cameraViews.size();
+    RenderSceneReader::ReadView(engine.GetSystem<RenderWorld>(), *static_cast<const Camera*>(view->camera), time,
+                                frame_.cameraViews.emplace_back());
+  }
   if (++frames_ % kSweepEveryFrames == 0) textures_.SweepUnused();
 
   audio_.Sync(AudioDevice::Current(), backend_.audio());

@@ -94,6 +94,23 @@ const Camera* RenderSceneReader::Read(const RenderWorld& world, float gameTime, 
     out.drawWorld = false;
     return nullptr;
   }
+  ReadCamera(world, *camera, gameTime, out);
+  out.lighting.skyColour = SkyColour(*camera);
+  out.lighting.fogColour = out.lighting.skyColour;
+  return camera;
+}
+
+void RenderSceneReader::ReadView(const RenderWorld& world, const Camera& camera, float gameTime, FrameScene& out) {
+  ReadCamera(world, camera, gameTime, out);
+  out.drawChunks = false;
+  out.lighting.skyColour = camera.backgroundColor();
+  out.lighting.fogColour = out.lighting.skyColour;
+  out.lighting.fog = false;
+}
+
+void RenderSceneReader::ReadCamera(const RenderWorld& world, const Camera& cameraRef, float gameTime,
+                                   FrameScene& out) {
+  const Camera* camera = &cameraRef;
   out.drawWorld = true;
   Transform* eye = camera->transform();
   out.camera.position = eye->position();
@@ -103,8 +120,6 @@ const Camera* RenderSceneReader::Read(const RenderWorld& world, float gameTime, 
   out.camera.farClip = camera->farClipPlane();
   out.camera.orthographic = camera->orthographic();
   out.camera.orthographicSize = camera->orthographicSize();
-  out.lighting.skyColour = SkyColour(*camera);
-  out.lighting.fogColour = out.lighting.skyColour;
 
   // Every pose first, so a model carried on another model's bone sits where that bone is posed.
   std::vector<Renderer*> visible;
@@ -160,7 +175,6 @@ const Camera* RenderSceneReader::Read(const RenderWorld& world, float gameTime, 
     s.duration = p->duration();
     ParticleEmitter::AppendSprites(s, out.particles);
   }
-  return camera;
 }
 
 }  // namespace Platform::Sdl

@@ -18,6 +18,12 @@ namespace Platform::Sdl {
 class RenderSceneReader {
  public:
   static const Camera* Read(const RenderWorld& world, float gameTime, FrameScene& out);
+  // What one given camera sees, for drawing into a UI rectangle: its models and particles over its background
+  // colour, no chunks, no fog.
+  static void ReadView(const RenderWorld& world, const Camera& camera, float gameTime, FrameScene& out);
+
+ private:
+  static void ReadCamera(const RenderWorld& world, const Camera& camera, float gameTime, FrameScene& out);
 };
 
 }  // namespace Platform::Sdl

@@ -33,4 +33,31 @@ Renderer::Stats Renderer::DrawWorld(const FrameScene& scene, int widthPx, int he
   return stats;
 }
 
+void Renderer::DrawView(const FrameScene& view, int x, int y, int widthPx, int heightPx, float timeSeconds) {
+  if (widthPx <= 0 || heightPx <= 0) return;
+  glViewport(x, y, widthPx, heightPx);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, widthPx, heightPx);
+  const Color& sky = view.lighting.skyColour;
+  glClearColor(sky.r, sky.g, sky.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+  glDisable(GL_BLEND);
+
+  float aspect = static_cast<float>(widthPx) / static_cast<float>(heightPx);
+  Matrix4x4 viewProjection = view.camera.ViewProjection(aspect);
+  if (view.drawChunks) chunks_.Draw(viewProjection, view.camera.position, view.lighting);
+  boxes_.Draw(view.models, viewProjection, view.camera.position, view.lighting, timeSeconds);
+  sprites_.Draw(view.particles, viewProjection, view.camera.rotation);
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace Platform::Sdl

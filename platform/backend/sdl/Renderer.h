@@ -20,6 +20,10 @@ class Renderer {
   Renderer() = default;
   ChunkRenderer& chunks() { return chunks_; }
   Stats DrawWorld(const FrameScene& scene, int widthPx, int heightPx, float timeSeconds);
+  // One camera's view into a box of the framebuffer (pixels, origin at the bottom left): cleared to its sky colour,
+  // then its box models and particles; chunks only when the view asks for them. Leaves depth, culling and the
+  // scissor test off.
+  void DrawView(const FrameScene& view, int x, int y, int widthPx, int heightPx, float timeSeconds);
 
  private:
   ChunkRenderer chunks_;

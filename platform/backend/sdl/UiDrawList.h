@@ -62,7 +62,15 @@ struct UiClipPush {
 };
 struct UiClipPop {};
 
-using UiCommand = std::variant<UiQuad, UiPolygon, UiText, UiGlyphs, UiClipPush, UiClipPop>;
+// The view of a camera drawn into a screen box (a CameraImage): `view` indexes FrameScene::cameraViews.
+struct UiCameraView {
+  Vector2 min;
+  Vector2 max;
+  const void* camera = nullptr;  // the Camera, matched to its view by the window
+  size_t view = 0;
+};
+
+using UiCommand = std::variant<UiQuad, UiPolygon, UiText, UiGlyphs, UiClipPush, UiClipPop, UiCameraView>;
 
 class UiDrawList {
  public:
@@ -75,6 +83,7 @@ class UiDrawList {
   void Clear() { commands_.clear(); }
 
   const std::vector<UiCommand>& commands() const { return commands_; }
+  std::vector<UiCommand>& commands() { return commands_; }
   bool empty() const { return commands_.empty(); }
 
  private:

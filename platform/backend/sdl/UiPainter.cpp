@@ -62,7 +62,19 @@ UiPainter::~UiPainter() {
   ImGui::DestroyContext();
 }
 
-void UiPainter::Draw(const UiDrawList& list) {
+// ImGui calls back here while it renders, between the commands drawn before and after the view; the callback after
+// it lets ImGui set its own GL state again.
+void UiPainter::DrawViewCallback(const ImDrawList*, const ImDrawCmd* command) {
+  auto* painter = static_cast<UiPainter*>(command->UserCallbackData);
+  if (painter == nullptr || painter->views_.empty() || !painter->drawView_) return;
+  const UiCameraView& view = painter->views_.front();
+  painter->drawView_(view.view, view.min, view.max);
+  painter->views_.erase(painter->views_.begin());
+}
+
+void UiPainter::Draw(const UiDrawList& list, const ViewDrawer& drawView) {
+  drawView_ = drawView;
+  views_.clear();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
@@ -90,12 +102,19 @@ void UiPainter::Draw(const UiDrawList& list) {
             dl->PushClipRect(ToIm(c.min), ToIm(c.max), true);
           } else if constexpr (std::is_same_v<T, UiClipPop>) {
             if (dl->_ClipRectStack.Size > 1) dl->PopClipRect();
+          } else if constexpr (std::is_same_v<T, UiCameraView>) {
+            if (!drawView) return;
+            views_.push_back(c);
+            dl->AddCallback(&UiPainter::DrawViewCallback, this);
+            dl->AddCallback(ImDrawCallback_ResetRenderState, nullptr);
           }
         },
         command);
   }
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  views_.clear();
+  drawView_ = nullptr;
 }
 
 void UiPainter::DrawPolygon(const UiPolygon& c) {

@@ -4,13 +4,17 @@
 // reads no input, keeps no settings file and draws no windows of its own. One UiPainter per window; the GL context
 // must be current for its whole life. Textures made here are GL textures the draw list refers to by id.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl/RgbaImage.h"
 #include "platform/backend/sdl/UiDrawList.h"
 
 struct SDL_Window;
 struct ImFont;
+struct ImDrawList;
+struct ImDrawCmd;
 
 namespace Platform::Sdl {
 
@@ -22,7 +26,10 @@ class UiPainter {
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  void Draw(const UiDrawList& list);
+  // Camera views in the list are drawn by `drawView` (view index, screen box with the origin at the top left) at their
+  // place in the drawing order; without one they are skipped.
+  using ViewDrawer = std::function<void(size_t view, Vector2 min, Vector2 max)>;
+  void Draw(const UiDrawList& list, const ViewDrawer& drawView = {});
 
   uint32_t CreateTexture(const RgbaImage& image);  // 0 for an empty picture
   void DestroyTexture(uint32_t texture);
@@ -35,6 +42,11 @@ class UiPainter {
   void DrawText(const UiText& text);
   void DrawGlyphs(const UiGlyphs& glyphs);
   void DrawPolygon(const UiPolygon& polygon);
+  static void DrawViewCallback(const ImDrawList* list, const ImDrawCmd* command);
+
+  // The views and their drawer of the Draw under way, read by the draw-list callback.
+  std::vector<UiCameraView> views_;
+  ViewDrawer drawView_;
 
   ImFont* font_ = nullptr;
   bool usingFontFile_ = false;

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRegistry.h"
+#include "platform/ui/CameraImage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -159,6 +160,13 @@ void DrawLabel(Text& text, const GraphicVisit& visit, const ScreenMap& map, UiDr
   if (!glyphs.glyphs.empty()) out.Add(std::move(glyphs));
 }
 
+void DrawCameraView(const CameraImage& view, const GraphicVisit& visit, const ScreenMap& map, UiDrawList& out) {
+  if (view.camera() == nullptr || !view.camera()->isActiveAndEnabled() || visit.effect.alpha <= 0.0f) return;
+  auto box = ScreenBox(view.rectTransform(), map);
+  if (!box || box->empty()) return;
+  out.Add(UiCameraView{box->min, box->max, view.camera(), 0});
+}
+
 }  // namespace
 
 void UiTreeReader::Read(const CanvasRegistry& registry, Vector2Int screen, UiDrawList& out) {
@@ -175,6 +183,8 @@ void UiTreeReader::Read(const CanvasRegistry& registry, Vector2Int screen, UiDra
       if (clipped) out.PushClip(clip->min, clip->max);
       if (auto* image = dynamic_cast<Image*>(visit.graphic))
         DrawImage(*image, visit, map, textures_, out);
+      else if (auto* view = dynamic_cast<CameraImage*>(visit.graphic))
+        DrawCameraView(*view, visit, map, out);
       else if (auto* text = dynamic_cast<Text*>(visit.graphic))
         DrawLabel(*text, visit, map, out);
       if (clipped) out.PopClip();

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/WindowBackend.h"
 
+#include <cmath>
+
 #include "platform/backend/sdl/FrameCapture.h"
 #include "platform/backend/sdl/Gl.h"
 #include "platform/engine/Log.h"
@@ -29,7 +31,14 @@ WindowBackend::~WindowBackend() {
 Renderer::Stats WindowBackend::Draw(const FrameScene& scene, float timeSeconds) {
   Vector2Int size = screenSize();
   Renderer::Stats stats = renderer_->DrawWorld(scene, size.x, size.y, timeSeconds);
-  ui_->Draw(scene.ui);
+  // UI boxes are in drawable pixels with the origin at the top left; GL boxes start at the bottom left.
+  ui_->Draw(scene.ui, [&](size_t view, Vector2 min, Vector2 max) {
+    if (view >= scene.cameraViews.size()) return;
+    const int x = static_cast<int>(std::floor(min.x));
+    const int y = static_cast<int>(std::floor(static_cast<float>(size.y) - max.y));
+    renderer_->DrawView(scene.cameraViews[view], x, y, static_cast<int>(std::ceil(max.x - min.x)),
+                        static_cast<int>(std::ceil(max.y - min.y)), timeSeconds);
+  });
   return stats;
 }
 

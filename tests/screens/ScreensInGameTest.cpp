@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
+#include "tests/houses/MainSceneFixture.h"
+#include "ui/CategoryCountUI.h"
+#include "ui/LoadingScene.h"
+#include "ui/PopupTemplates.h"
+#include "state/IRewardAds.h"
+#include "ui/popups/CategoryPopup.h"
+#include "ui/popups/PopupItem.h"
+#include "ui/popups/ItemCategoryView.h"
+#include "world/BotController.h"
+#include "world/SlotController.h"
+
+namespace {
+
+using HousesTest::MainSceneFixture;
+using Ombrel::Bot::BotController;
+using Ombrel::Building::HouseController;
+using Ombrel::Controller::BotsManager;
+
+class ScreensInGameTest : public MainSceneFixture {
+ protected:
+  void SetUp() override {
+    Platform::Application::SetNetworkMode(Platform::NetworkMode::On);
+    MainSceneFixture::SetUp();
+  }
+};
+
+TEST_F(ScreensInGameTest, TheLoadingScreenFillsItsBarAndHandsOverToTheCityOnce) {
+  auto* screen = Platform::FindObjectOfType<Ombrel::SceneManage::LoadingScene>();
+  ASSERT_NE(screen, nullptr);
+  int notifications = 0;
+  Ombrel::PlayerData::Get()->onLoadingSceneUnload = [&] { ++notifications; };
+  const int released = Platform::Application::unloadUnusedAssetsCount();
+  Run(7.5f);
+  EXPECT_EQ(screen->txtLoadingPercent->text(), "50%");
+  Run(8.0f);
+  EXPECT_EQ(notifications, 1);
+  EXPECT_EQ(Platform::FindObjectOfType<Ombrel::SceneManage::LoadingScene>(), nullptr);
+  EXPECT_FALSE(Platform::SceneManager::GetSceneByName("LoadingScene").IsValid());
+  EXPECT_NE(HouseController::GetPlayerHouse(), nullptr);
+  EXPECT_EQ(Platform::Application::unloadUnusedAssetsCount(), released + 1);
+  Run(2.0f);
+  EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(ScreensInGameTest, SeatingABotUnlocksItsCardAndCountsOnTheHud) {
+  auto* counter = Platform::FindObjectOfType<Ombrel::UI::CategoryCountUI>();
+  ASSERT_NE(counter, nullptr) << "the counter sits under the HUD's catalogue button";
+  const size_t total = Ombrel::GameData::Get()->botDataSOs.size();
+  Run(1.1f);
+  EXPECT_EQ(counter->txtCount->text(), "0/" + std::to_string(total));
+
+  Platform::GameObject* object = Platform::Instantiate(Platform::Template{Ombrel::UI::PopupTemplates::kCategoryBot},
+                                                       Platform::GameObject::Find("HUD")->transform());
+  auto* popup = object->GetComponent<Ombrel::UI::CategoryPopup>();
+  popup->Show(true);
+  Run(0.1f);
+
+  HouseController* home = HouseController::GetPlayerHouse();
+  while (BotsManager::Get()->GetActiveBots().empty()) Run(0.5f);
+  BotController* bot = BotsManager::Get()->GetActiveBots().back();
+  const std::string id = bot->dataSO->GetId();
+  home->slots[0]->SetWaitBotMove();
+  bot->MoveToSlot(home->slots[0].get());
+  for (float t = 0.0f; t < 45.0f && bot->State() != BotController::BotState::InSlot; t += 0.5f) Run(0.5f);
+  ASSERT_EQ(bot->State(), BotController::BotState::InSlot);
+  Run(1.1f);
+  EXPECT_EQ(counter->txtCount->text(), "1/" + std::to_string(total));
+  auto* card = popup->spawnedItems.at(id)->GetComponent<Ombrel::Popup::ItemCategoryView>();
+  EXPECT_EQ(card->imgIcon->color(), Platform::Color::white());
+}
+
+// Rewarded ads answered from the test: every request pays.
+class PayingAds : public Ombrel::IRewardAds {
+ public:
+  PayingAds() { Ombrel::IRewardAds::Set(this); }
+  ~PayingAds() override { Ombrel::IRewardAds::Set(nullptr); }
+  void ShowRewardAds(std::function<void(bool)> callback) override {
+    ++requests;
+    if (callback) callback(true);
+  }
+  int requests = 0;
+};
+
+TEST_F(ScreensInGameTest, AThreeAdItemEquippedThroughThePopupStaysEquippedAfterARestart) {
+  PayingAds ads;
+  auto openItems = [] {
+    Platform::GameObject* object = Platform::Instantiate(Platform::Template{Ombrel::UI::PopupTemplates::kItems},
+                                                         Platform::GameObject::Find("HUD")->transform());
+    auto* popup = object->GetComponent<Ombrel::UI::PopupItem>();
+    popup->Show(true);
+    return popup;
+  };
+  auto cardOf = [](Ombrel::UI::PopupItem* popup, const std::string& id) -> Ombrel::UI::ItemViewUI* {
+    for (const auto& view : popup->listItemView)
+      if (view && view->GetData()->GetId() == id) return view.get();
+    return nullptr;
+  };
+  Ombrel::UI::PopupItem* popup = openItems();
+  Run(0.1f);
+  Ombrel::UI::ItemViewUI* sword = cardOf(popup, "item_sword");
+  ASSERT_NE(sword, nullptr);
+  ASSERT_EQ(sword->GetData()->numberAds, 3);
+  for (int i = 0; i < 3; ++i) sword->bt->Press();
+  Run(0.2f);
+  EXPECT_EQ(ads.requests, 3);
+  EXPECT_EQ(Ombrel::PlayerData::Get()->GetItemEquipByType(Ombrel::Data::ItemType::Weapon), "item_sword");
+
+  Restart();
+  EXPECT_TRUE(Ombrel::PlayerData::Get()->IsUnlockItem("item_sword"));
+  EXPECT_EQ(Ombrel::PlayerData::Get()->GetItemEquipByType(Ombrel::Data::ItemType::Weapon), "item_sword");
+  popup = openItems();
+  Run(0.1f);
+  sword = cardOf(popup, "item_sword");
+  EXPECT_TRUE(sword->checkEquip->activeSelf());
+  EXPECT_FALSE(sword->ads->activeSelf());
+  EXPECT_FALSE(cardOf(popup, "item_baseball")->checkEquip->activeSelf());
+}
+
+}  // namespace
