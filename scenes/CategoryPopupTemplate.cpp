@@ -92,6 +92,7 @@ GameObject* BuildPopup() {
   grid->SetCellSize({130.0f, 150.0f});
   grid->SetSpacing({12.0f, 12.0f});
   grid->SetConstraintCount(5);
+  cards->gameObject()->AddComponent<ToggleGroup>();
   popup->contentCategory = cards->gameObject();
   popup->contentItem = {CategoryPopupTemplate::kCard};
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -20,7 +22,7 @@ class ServicesTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     dir = std::filesystem::temp_directory_path() /
-          ("hm-services-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+          ("hm-services-" + std::to_string(::getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     Application::SetPersistentDataPath(dir.string());

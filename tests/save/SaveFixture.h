@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,7 +24,8 @@ class SaveFixture : public ::testing::Test {
   void SetUp() override {
     engine = std::make_unique<Platform::Engine>();
     dir = std::filesystem::temp_directory_path() /
-          ("hm-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("hm-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     Platform::Application::SetPersistentDataPath(dir.string());
     Platform::PlayerPrefs::Reload();

@@ -6,6 +6,7 @@
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/ToggleGroup.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "ui/popups/ItemCategoryView.h"
@@ -73,6 +74,9 @@ void CategoryPopup::UpdateItemUI(GameObject* card, const BotDataSO* bot) {
   auto* toggle = card->GetComponent<Platform::Toggle>();
   if (toggle == nullptr) return;
   toggle->onValueChanged.Clear();
+  // Cards join the scene's group on their parent, when it has one, so that one card is chosen at a time.
+  if (auto* group = contentCategory ? contentCategory->GetComponent<Platform::ToggleGroup>() : nullptr)
+    toggle->SetGroup(group);
   Handle<CategoryPopup> self(this);
   toggle->onValueChanged.Add([self, bot](bool value) { if (self) self->OnItemClicked(value, bot); });
   auto* view = card->GetComponent<Popup::ItemCategoryView>();
