@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "npc/NPCController.h"
@@ -17,8 +19,10 @@ using Ombrel::NPC::NPCManager;
 class RivalCityTest : public HousesTest::MainSceneFixture {
  protected:
   void SetUp() override {
+    // The process id keeps runs of other worktrees on this machine out of this folder.
     dir = std::filesystem::temp_directory_path() /
-          ("hm-rivals-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("hm-rivals-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     WriteSave();
