@@ -7,6 +7,7 @@
 #include "platform/engine/Random.h"
 #include "state/SaveFileCodec.h"
 #include "tests/houses/MainSceneFixture.h"
+#include "world/ItemCtr.h"
 #include "world/SlotController.h"
 
 namespace {
@@ -69,6 +70,10 @@ TEST_F(RivalCityTest, RivalsCollectLockAndStealFromThePlayersHouse) {
     }
   }
   EXPECT_EQ(NPCManager::Instance()->Controllers().size(), 8u);
+  for (NPCController* rival : NPCManager::Instance()->Controllers()) {
+    EXPECT_TRUE(rival->currentEquip) << "a weapon in the right hand of " << rival->gameObject()->name();
+    EXPECT_TRUE(rival->modelCharacter) << "a character model";
+  }
   EXPECT_GT(collected, 0);
   EXPECT_GT(fromPlayer, 0);
   EXPECT_TRUE(locked);
