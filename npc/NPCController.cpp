@@ -14,6 +14,8 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/SphereCollider.h"
 #include "state/GameData.h"
+#include "state/GameUtils.h"
+#include "world/ItemCtr.h"
 #include "world/HouseController.h"
 
 namespace Ombrel::NPC {
@@ -36,13 +38,43 @@ void NPCController::SetHouseData(Building::HouseController* house) {
 
 void NPCController::Start() {
   SetModel();
+  if (!equipment) equipment = GetComponentInChildren<Character::PlayerCharacterEquipment>();
+  if (!equipment && transform()->parent() != nullptr)
+    equipment = transform()->parent()->gameObject()->GetComponentInChildren<Character::PlayerCharacterEquipment>();
   if (npcBlackboard && npcBlackboard->currentMoney <= 0) npcBlackboard->currentMoney = npcBlackboard->initialMoney;
   if (!npcBehavior) npcBehavior = GetComponent<KT52::NPC::NPCBehaviorTree>();
   if (!npcAnimation) npcAnimation = GetComponent<NpcAnimation>();
   if (!blockColider) blockColider = GetComponent<Platform::SphereCollider>();
   if (blockColider && blockMask_ == 0) blockMask_ = blockColider->excludeLayers();
+  EquipItemDefault();
   EquipPetDefault();
   EquipVehicleDefault();
+}
+
+void NPCController::EquipItemDefault() {
+  Character::PlayerCharacterEquipment* attach = equipment.get();
+  if (attach == nullptr) return;
+  attach->InitModel(false);
+  const Data::ItemDataSO* item = GameData::GetRandomItemByType(Data::ItemType::Weapon, false);
+  if (item == nullptr || !Platform::TemplateRegistry::Has(item->itemTemplate.name)) return;
+  GameObject* weapon = Platform::Instantiate(item->itemTemplate, Vector3::zero(), Platform::Quaternion::identity());
+  if (weapon == nullptr) return;
+  weapon->SetName(item->GetId());
+  auto* held = weapon->GetComponent<Item::ItemCtr>();
+  if (held == nullptr) return;
+  attach->EquipItem(held, Character::Attach_slot::Hand_R);
+  currentEquip = held;
+  held->EquipItem(gameObject(), attach);
+}
+
+// One map item in a rival's life; its default weapon does not count.
+void NPCController::OnEquipItem(Item::ItemCtr* item) {
+  if (item == nullptr) return;
+  if (Character::PlayerCharacterEquipment* attach = equipment.get())
+    attach->EquipItem(item, Character::Attach_slot::Hand_R);
+  item->EquipItem(gameObject(), equipment.get());
+  currentEquip = item;
+  equipItem = true;
 }
 
 bool NPCController::HasHome() const { return static_cast<bool>(houseController); }
@@ -138,6 +170,9 @@ void NPCController::MoveTo(Vector3 position, std::function<void()> onComplete, f
   if (EntityMovement* mover = movement.get()) mover->MoveTo(position, std::move(onComplete));
 }
 
-void NPCController::OnTriggerEnter(Platform::Collider* /*other*/) {}
+void NPCController::OnTriggerEnter(Platform::Collider* other) {
+  if (equipItem || other == nullptr || !Utils::GameUtils::IsTagNameItem(other->tag())) return;
+  if (auto* item = other->GetComponent<Item::ItemCtr>()) OnEquipItem(item);
+}
 
 }  // namespace Ombrel::NPC

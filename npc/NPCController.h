@@ -1,7 +1,7 @@
 #pragma once
-// A rival's body: the link to its house, its name label, its character model, pet and mount, the income it collects
-// from its house every second, the move wrapper its behaviour tree walks with, the one map item it may pick up, and
-// the knock-down.
+// A rival's body: the link to its house, its name label, its character model, default weapon, pet and mount, the
+// income it collects from its house every second, the move wrapper its behaviour tree walks with, the one map item it
+// may pick up, and the knock-down. Without attach points (no PlayerCharacterEquipment under it) it holds no weapon.
 //
 // Knock-down: traps, melee weapons, turret bullets and a locked house knock the rival down (INpcKnockback). It falls
 // for 2 s of real time with the tree held (state Falling), then the tree is reset; when the hit came from someone
@@ -24,6 +24,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/tween/TweenRef.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerCharacterEquipment.h"
 #include "world/INpcKnockback.h"
 
 namespace Ombrel::Building {
@@ -31,6 +32,9 @@ class HouseController;
 }
 namespace KT52::NPC {
 class NPCBehaviorTree;
+}
+namespace Ombrel::Item {
+class ItemCtr;
 }
 
 namespace Ombrel::NPC {
@@ -47,7 +51,9 @@ class NPCController : public Platform::Behaviour, public INpcKnockback, public I
   Platform::Handle<EntityMovement> movement;
   std::function<void()> currentMoveCompleteCallback;
   Platform::Handle<NpcTrigger> npcTrigger;
+  Platform::Handle<Character::PlayerCharacterEquipment> equipment;
   Platform::Handle<NpcAnimation> npcAnimation;
+  Platform::Handle<Item::ItemCtr> currentEquip;
   bool equipItem = false;
   float timeRefesh = 0.0f;
   Platform::Handle<KT52::NPC::NPCBehaviorTree> npcBehavior;
@@ -72,7 +78,9 @@ class NPCController : public Platform::Behaviour, public INpcKnockback, public I
   Platform::GameObject* FindAttackerAtPosition(Platform::Vector3 attackPosition) const;
   void OnForceAttackPlayer();
 
+  void OnEquipItem(Item::ItemCtr* item);
   void SetModel();
+  void EquipItemDefault();
   void EquipPetDefault();
   void EquipVehicleDefault();
   void SetLayerForHouse(Building::HouseController* house);

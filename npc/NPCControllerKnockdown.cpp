@@ -144,7 +144,11 @@ void NPCController::RunAt(Platform::Transform* target) {
 void NPCController::ShowStun(bool show) {
   GameObject* effect = effectStun.get();
   if (effect == nullptr) return;
-  if (show) effect->transform()->SetLocalRotation(Platform::Quaternion::identity());
+  if (show) {
+    if (Character::PlayerCharacterEquipment* attach = equipment.get())
+      attach->EquipNoneItem(effect->transform(), Character::Attach_slot::Head);
+    effect->transform()->SetLocalRotation(Platform::Quaternion::identity());
+  }
   effect->SetActive(show);
 }
 

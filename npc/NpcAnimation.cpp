@@ -3,6 +3,7 @@
 #include "npc/NPCController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
+#include "world/ItemCtr.h"
 
 namespace Ombrel::NPC {
 
@@ -101,7 +102,11 @@ void NpcAnimation::SetAnimationAttack() {
   })->SetLink(gameObject());
 }
 
-// The held weapon's hit collider; rivals hold none until the items' weapons are wired.
-void NpcAnimation::SetWeapon(bool /*on*/) const {}
+// The held weapon's hit collider: the hit is that collider touching the target.
+void NpcAnimation::SetWeapon(bool on) const {
+  NPCController* body = npcController.get();
+  if (body == nullptr) return;
+  if (Item::ItemCtr* weapon = body->currentEquip.get()) weapon->OnOffCollider(on);
+}
 
 }  // namespace Ombrel::NPC

@@ -7,6 +7,7 @@
 #include "npc/NpcAnimation.h"
 #include "npc/NpcTrigger.h"
 #include "platform/anim/Animator.h"
+#include "player/PlayerCharacterEquipment.h"
 #include "platform/engine/Template.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -71,7 +72,10 @@ GameObject* NpcTemplate::Build() {
                                         {0.5f, 0.08f, 0.5f}, {1.0f, 0.9f, 0.2f, 1.0f}, false);
   stun->SetActive(false);
 
+  // The attach points: filled from the character model's bones at the rival's first frame.
+  auto* equipment = root->AddComponent<Ombrel::Character::PlayerCharacterEquipment>();
   auto* body = root->AddComponent<Ombrel::NPC::NPCController>();
+  body->equipment = equipment;
   body->txtName = TemplateParts::WorldLabel(root->transform(), "TxtName", {0.0f, kHeight + 0.6f, 0.0f}, "", 24.0f);
   body->effectStun = stun;
   body->blockColider = sphere;

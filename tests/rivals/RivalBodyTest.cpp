@@ -104,20 +104,27 @@ TEST_F(RivalBodyTest, TheAttackModeButtonCyclesOneZeroOne) {
   EXPECT_EQ(tools.OnChangeModeRuntime(), 1);
 }
 
+// The swing runs on real time: at half game speed it still ends 1.2 s after it began, and a swing asked for meanwhile
+// is ignored.
 TEST_F(RivalBodyTest, AnAttackAskedForDuringASwingIsIgnoredUntilItEnds) {
   Ombrel::NPC::NpcAnimation* animation = rival->npcAnimation.get();
   Run(0.1f);
-  animation->SetAnimationAttack();
-  ASSERT_TRUE(animation->isAttacking);
   Platform::Animator* animator = animation->GetAnimator();
   ASSERT_NE(animator, nullptr);
-  EXPECT_TRUE(animator->GetBool("Attacking"));
-  Run(1.1f);
-  animation->SetAnimationAttack();
-  EXPECT_TRUE(animation->isAttacking);
-  Run(0.15f);
-  EXPECT_FALSE(animation->isAttacking) << "1.2 s after the first";
-  EXPECT_FALSE(animator->GetBool("Attacking"));
+  for (float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    Platform::Time::SetTimeScale(scale);
+    animation->SetAnimationAttack();
+    ASSERT_TRUE(animation->isAttacking);
+    EXPECT_TRUE(animator->GetBool("Attacking"));
+    Run(1.1f);
+    animation->SetAnimationAttack();
+    EXPECT_TRUE(animation->isAttacking);
+    Run(0.15f);
+    EXPECT_FALSE(animation->isAttacking) << "1.2 s of real time after the first";
+    EXPECT_FALSE(animator->GetBool("Attacking"));
+  }
+  Platform::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

@@ -92,6 +92,22 @@ TEST_F(RivalLeavesTest, AKnockDownAfterTheBotWasSentStillChargesItOnce) {
   EXPECT_EQ(Board().currentMoney, 1'000 - 25);
 }
 
+// A rival whose state was restored to CollectingBot after a knock-down starts its next collection like any other.
+TEST_F(RivalLeavesTest, ACollectionStartedInTheCollectingStateRaisesItsFlag) {
+  BotsManager* spawner = Spawner();
+  BotController* bot = Listed(spawner, cat, {2.0f, 0.0f, 0.0f}, "cat2");
+  Board().currentMoney = 1'000;
+  NPCBotTargetManager::TryClaimBot(bot, &Board());
+  Board().targetBot = bot;
+  Board().currentState = State::CollectingBot;
+  Place({-2.0f, 0.0f, 0.0f});
+  BTCollectBot collect(rival->npcBlackboard);
+  EXPECT_EQ(collect.Tick(), S::Running);
+  EXPECT_TRUE(Board().isCollectingBot);
+  EXPECT_EQ(TickUntilDone(collect, 60), S::Success) << "the bot is sent and paid for, not cancelled";
+  EXPECT_EQ(Board().currentMoney, 1'000 - 25);
+}
+
 TEST_F(RivalLeavesTest, TheScanTakesTheDearestAffordableUnclaimedBot) {
   BotsManager* spawner = Spawner();
   const BotDataSO* exact = Body(Bot("exact", RarityType::Rare, ColorType::Normal, 10'000, 40));

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "npc/NPCController.h"
@@ -5,6 +7,7 @@
 #include "platform/engine/Random.h"
 #include "state/SaveFileCodec.h"
 #include "tests/houses/MainSceneFixture.h"
+#include "world/ItemCtr.h"
 #include "world/SlotController.h"
 
 namespace {
@@ -17,8 +20,10 @@ using Ombrel::NPC::NPCManager;
 class RivalCityTest : public HousesTest::MainSceneFixture {
  protected:
   void SetUp() override {
+    // The process id keeps runs of other worktrees on this machine out of this folder.
     dir = std::filesystem::temp_directory_path() /
-          ("hm-rivals-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("hm-rivals-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     WriteSave();
@@ -65,6 +70,10 @@ TEST_F(RivalCityTest, RivalsCollectLockAndStealFromThePlayersHouse) {
     }
   }
   EXPECT_EQ(NPCManager::Instance()->Controllers().size(), 8u);
+  for (NPCController* rival : NPCManager::Instance()->Controllers()) {
+    EXPECT_TRUE(rival->currentEquip) << "a weapon in the right hand of " << rival->gameObject()->name();
+    EXPECT_TRUE(rival->modelCharacter) << "a character model";
+  }
   EXPECT_GT(collected, 0);
   EXPECT_GT(fromPlayer, 0);
   EXPECT_TRUE(locked);

@@ -11,6 +11,9 @@
 #include "state/IRewardAds.h"
 #include "ui/popups/CategoryPopup.h"
 #include "ui/popups/PopupItem.h"
+#include "ui/popups/PopupShop.h"
+#include "player/CubelaneThirdPersonController.h"
+#include "platform/engine/Time.h"
 #include "ui/popups/ItemCategoryView.h"
 #include "world/BotController.h"
 #include "world/SlotController.h"
@@ -120,6 +123,36 @@ TEST_F(ScreensInGameTest, AThreeAdItemEquippedThroughThePopupStaysEquippedAfterA
   EXPECT_TRUE(sword->checkEquip->activeSelf());
   EXPECT_FALSE(sword->ads->activeSelf());
   EXPECT_FALSE(cardOf(popup, "item_baseball")->checkEquip->activeSelf());
+}
+
+TEST_F(ScreensInGameTest, TheShopShieldsTheAvatarWhileOpenAndTheShieldEndsATenthAfterClosingEvenInAPause) {
+  auto* avatar = Ombrel::Character::CubelaneThirdPersonController::instance();
+  ASSERT_NE(avatar, nullptr);
+  Platform::GameObject* object = Platform::Instantiate(Platform::Template{Ombrel::UI::PopupTemplates::kDefensive},
+                                                       Platform::GameObject::Find("HUD")->transform());
+  auto* shop = object->GetComponent<Ombrel::Popup::PopupShop>();
+  Ombrel::PlayerData::Get()->user_coin = 100000;
+  shop->ShowPopup(160.0f, 6);
+  Run(5.0f);
+  EXPECT_TRUE(avatar->IsShielded()) << "no end while the shop is open";
+  Ombrel::Popup::Item::ItemDefensiveChildView* row = nullptr;
+  for (const auto& candidate : shop->lstItemDefensive)
+    if (candidate->inStock > 0) row = candidate.get();
+  ASSERT_NE(row, nullptr) << "six rounds stocked something";
+  const int stock = row->inStock;
+  const int64_t coins = Ombrel::PlayerData::Get()->user_coin;
+  row->btnBuy->Press();
+  EXPECT_EQ(Ombrel::PlayerData::Get()->user_coin, coins - row->data.priceItem);
+  EXPECT_EQ(row->inStock, stock - 1);
+  EXPECT_EQ((*Ombrel::PlayerData::Get()->userDefensiveData)[row->data.idItem], 1);
+
+  Platform::Time::SetTimeScale(0.0f);
+  shop->Hide(false);
+  Run(0.05f);
+  EXPECT_TRUE(avatar->IsShielded());
+  Run(0.1f);
+  EXPECT_FALSE(avatar->IsShielded());
+  Platform::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
