@@ -23,7 +23,8 @@
 // on the ground found below instead of letting it fall through.
 // Camera (LateUpdate): m_Camera orbits a pivot cameraPivotHeight above the character at cameraDistance (clamped to
 // [minCameraDistance, maxCameraDistance]); mouseX turns it by orbitDegreesPerUnit degrees per unit, mouseY tilts it
-// within [minPitch, maxPitch].
+// within [minPitch, maxPitch]. A solid collider on the layers "Default", "Voxel" or "Floor" between the pivot and the
+// camera brings the camera in front of it (trigger volumes are looked through).
 // MoveTo places the character at once: its transform and, when it has one, its Rigidbody (velocity kept).
 // Main thread only.
 #include "platform/anim/Animator.h"

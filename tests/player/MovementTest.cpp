@@ -102,5 +102,28 @@ TEST_F(MovementTest, TheCameraOrbitsBehindThePivotAndTheMouseTurnsIt) {
   EXPECT_FLOAT_EQ(avatar->cameraPitch, avatar->minPitch) << "the tilt stays within its range";
 }
 
+// A wall between the avatar and its camera brings the camera in front of it; a trigger volume there does not.
+TEST_F(MovementTest, AWallBehindTheAvatarBringsTheCameraInFrontOfItButATriggerDoesNot) {
+  avatar->cameraYaw = 0.0f;
+  avatar->cameraPitch = 10.0f;
+  Step(2);
+  const Vector3 pivot = avatar->transform()->position() + Vector3::up() * avatar->cameraPivotHeight;
+  const float far = (avatar->m_Camera->transform()->position() - pivot).magnitude();
+  GameObject* area = GameObject::Create("TriggerArea");
+  area->transform()->SetPosition(avatar->transform()->position() + Vector3{0.0f, 1.0f, -2.0f});
+  auto* volume = area->AddComponent<Platform::BoxCollider>();
+  volume->SetSize({6.0f, 6.0f, 1.0f});
+  volume->SetIsTrigger(true);
+  Step(3);
+  EXPECT_NEAR((avatar->m_Camera->transform()->position() - pivot).magnitude(), far, 0.01f);
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->SetPosition(avatar->transform()->position() + Vector3{0.0f, 1.0f, -4.0f});
+  wall->AddComponent<Platform::BoxCollider>()->SetSize({6.0f, 6.0f, 0.4f});
+  Step(3);
+  const float near = (avatar->m_Camera->transform()->position() - pivot).magnitude();
+  EXPECT_LT(near, 4.0f);
+  EXPECT_GT(near, 3.0f);
+}
+
 }  // namespace
 }  // namespace PlayerTest
