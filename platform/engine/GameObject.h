@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 
@@ -52,14 +53,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = CachedCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth first, this object first; inactive objects are skipped unless includeInactive.
@@ -95,7 +96,7 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
     for (Transform* child : transform_->children()) child->gameObject()->CollectInChildren(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> component);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Object.h"
 
 namespace Platform {
@@ -39,7 +40,7 @@ class Handle {
 
   template <class U>
   Handle<U> As() const {
-    return Handle<U>(dynamic_cast<U*>(get()));
+    return Handle<U>(CachedCast<U>(get()));
   }
 
   bool operator==(const Handle& o) const { return get() == o.get(); }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/GameObject.h"
@@ -89,9 +90,9 @@ std::vector<I*> ActiveHandlersOn(GameObject* object) {
   std::vector<I*> out;
   if (object == nullptr || object->IsDestroying() || !object->activeInHierarchy()) return out;
   for (const auto& c : object->components()) {
-    I* handler = dynamic_cast<I*>(c.get());
+    I* handler = CachedCast<I>(c.get());
     if (handler == nullptr || c->IsDestroying()) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->enabled()) continue;
+    if (auto* b = CachedCast<Behaviour>(c.get()); b != nullptr && !b->enabled()) continue;
     out.push_back(handler);
   }
   return out;
