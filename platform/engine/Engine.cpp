@@ -119,17 +119,22 @@ void Engine::ForEachLiveBehaviour(F&& f) {
 }
 
 void Engine::RunStarts() {
-  // Start may create objects that need their own Start in this same pass; loop until none is left.
+  // Start may create objects that need their own Start in this same pass; loop until none is left. Only behaviours
+  // that never started are looked at: a disabled one waits in the list until it is enabled.
   for (int guard = 0; guard < 16; ++guard) {
     bool any = false;
-    const size_t count = behaviours_.size();
+    const size_t count = pendingStarts_.size();
     for (size_t i = 0; i < count; ++i) {
-      Behaviour* b = behaviours_[i].get();
+      Behaviour* b = pendingStarts_[i].get();
       if (b == nullptr || b->started_ || !b->enableSent_) continue;
       b->started_ = true;
       any = true;
       b->Start();
     }
+    std::erase_if(pendingStarts_, [](const Handle<Behaviour>& h) {
+      const Behaviour* b = h.get();
+      return b == nullptr || b->started_;
+    });
     if (!any) return;
   }
 }

@@ -177,6 +177,7 @@ class Engine {
   std::map<uint32_t, std::unique_ptr<GameObject>> objects_;
   std::vector<Handle<Behaviour>> behaviours_;
   std::vector<Handle<Behaviour>> pendingWake_;
+  std::vector<Handle<Behaviour>> pendingStarts_;  // not started yet, in the order of behaviours_
   int constructionDepth_ = 0;
   std::vector<Handle<Object>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;

@@ -36,6 +36,7 @@ void Engine::OnComponentAdded(Component* component) {
   auto* b = dynamic_cast<Behaviour*>(component);
   if (b == nullptr) return;
   behaviours_.emplace_back(b);
+  pendingStarts_.emplace_back(b);
   if (constructing()) {
     pendingWake_.emplace_back(b);
     return;
