@@ -43,7 +43,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     SetRotation(worldRot);
     Vector3 ps = parent_ != nullptr ? parent_->lossyScale() : Vector3::one();
     auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
-    localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    Store(localScale_, Vector3{safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
   }
   if (Engine* e = Engine::currentOrNull()) e->OnActiveChanged(gameObject(), wasActive);
 }
@@ -87,25 +87,37 @@ Transform* Transform::Find(const std::string& path) const {
   return nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+const Transform::WorldCache& Transform::World() const {
+  static uint64_t lastStamp = 0;
+  if (parent_ == nullptr) {
+    if (world_.valid && world_.parent == nullptr) return world_;
+    world_.matrix = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_.rotation = localRotation_;
+    world_.parentStamp = 0;
+  } else {
+    const WorldCache& above = parent_->World();
+    if (world_.valid && world_.parent == parent_ && world_.parentStamp == above.stamp) return world_;
+    world_.matrix = above.matrix * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_.rotation = (above.rotation * localRotation_).normalized();
+    world_.parentStamp = above.stamp;
+  }
+  world_.parent = parent_;
+  world_.stamp = ++lastStamp;
+  world_.valid = true;
+  return world_;
 }
 
 Vector3 Transform::position() const {
   return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vector3 p) {
-  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(Vector3 p) { Store(localPosition_, parent_ != nullptr ? parent_->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const {
-  return parent_ != nullptr ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ != nullptr ? World().rotation : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
-  localRotation_ = parent_ != nullptr ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+  Store(localRotation_,
+        parent_ != nullptr ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized());
 }
 
 Vector3 Transform::lossyScale() const {
@@ -123,7 +135,7 @@ void Transform::Rotate(Vector3 eulerDeg, bool worldSpace) {
   if (worldSpace)
     SetRotation(r * rotation());
   else
-    localRotation_ = (localRotation_ * r).normalized();
+    Store(localRotation_, (localRotation_ * r).normalized());
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {

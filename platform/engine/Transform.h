@@ -1,7 +1,11 @@
 #pragma once
 // Position, rotation and scale relative to a parent, and the parent/child tree. World values are derived from the
 // parent chain on demand; setting a world value stores the matching local one. Children keep their sibling order;
-// SetParent appends at the end.
+// SetParent appends at the end. The world matrix and rotation are cached: each cache carries a stamp, and a child's
+// cache is good while its own local values and its parent's stamp are what they were when it was filled, so a read
+// walks the parent chain comparing numbers and recomputes only below what changed. Main thread only.
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -28,13 +32,13 @@ class Transform : public Component {
   bool IsChildOf(const Transform* ancestor) const;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) { Store(localPosition_, p); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q) { Store(localRotation_, q.normalized()); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) { Store(localScale_, s); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { Store(localRotation_, Quaternion::Euler(e)); }
 
   Vector3 position() const;
   void SetPosition(Vector3 p);
@@ -50,7 +54,9 @@ class Transform : public Component {
   Vector3 up() const { return rotation() * Vector3::up(); }
   void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
-  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 localToWorldMatrix() const { return World().matrix; }
+  // Differs from the last value read whenever the world pose may have changed since (never 0).
+  uint64_t worldStamp() const { return World().stamp; }
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -65,12 +71,29 @@ class Transform : public Component {
   friend class GameObject;
   friend class Engine;
   void RemoveChild(Transform* child);
+  struct WorldCache {
+    Matrix4x4 matrix;
+    Quaternion rotation;
+    uint64_t stamp = 0;
+    uint64_t parentStamp = 0;
+    const Transform* parent = nullptr;
+    bool valid = false;
+  };
+  const WorldCache& World() const;
+  // Writes a local value; a bit-identical value leaves the caches alone.
+  template <class V>
+  void Store(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    world_.valid = false;
+  }
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  mutable WorldCache world_;
 };
 
 }  // namespace Platform
