@@ -16,7 +16,11 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
 
 GameObject::~GameObject() {
   // Newest component first, the Transform last.
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty()) {
+    lookups_.clear();
+    components_.pop_back();
+  }
+  lookups_.clear();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -65,6 +69,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   raw->SetName(name());
+  lookups_.clear();
   components_.push_back(std::move(component));
   Engine::current().OnComponentAdded(raw);
 }
@@ -73,6 +78,7 @@ std::unique_ptr<Component> GameObject::Detach(Component* component) {
   auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
   if (it == components_.end()) return nullptr;
   auto owned = std::move(*it);
+  lookups_.clear();
   components_.erase(it);
   return owned;
 }

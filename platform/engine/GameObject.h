@@ -52,9 +52,17 @@ class GameObject : public Object {
 
   template <class T>
   T* GetComponent() const {
+    if constexpr (std::is_base_of_v<T, Transform>) {
+      if (!components_.empty() && components_.front().get() == transform_) return transform_;
+    }
+    const void* key = &LookupKey<T>::key;
+    for (const Lookup& l : lookups_)
+      if (l.key == key) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = CachedCast<T>(c.get())) return t;
-    return nullptr;
+      if ((found = CachedCast<T>(c.get())) != nullptr) break;
+    lookups_.push_back({key, found});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -101,9 +109,19 @@ class GameObject : public Object {
   }
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Component> Detach(Component* component);
+  // GetComponent's answers by type (nullptr included), forgotten whenever the component list changes.
+  template <class T>
+  struct LookupKey {
+    static constexpr char key = 0;
+  };
+  struct Lookup {
+    const void* key;
+    void* found;
+  };
   void SetSceneRecursive(int scene);
 
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
   Transform* transform_ = nullptr;
   std::string tag_ = "Untagged";
   int layer_ = 0;
