@@ -1,0 +1,132 @@
+// What the engine remembers between reads (world poses, component lookups, behaviours waiting for Start) must give
+// the answers a fresh computation gives after any change.
+#include <cstring>
+
+#include "EngineFixture.h"
+#include "platform/engine/Transform.h"
+
+namespace EngineTest {
+namespace {
+
+using namespace Platform;
+
+using ChangeTracking = EngineFixture;
+
+Matrix4x4 FromScratch(const Transform* t) {
+  Matrix4x4 m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+  return t->parent() == nullptr ? m : FromScratch(t->parent()) * m;
+}
+
+Quaternion RotationFromScratch(const Transform* t) {
+  return t->parent() == nullptr ? t->localRotation()
+                                : (RotationFromScratch(t->parent()) * t->localRotation()).normalized();
+}
+
+void ExpectWorldFresh(const Transform* t, const char* after) {
+  const Matrix4x4 want = FromScratch(t);
+  const Matrix4x4 got = t->localToWorldMatrix();
+  EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "matrix after " << after;
+  const Vector3 wantPosition =
+      t->parent() == nullptr ? t->localPosition() : FromScratch(t->parent()).MultiplyPoint3x4(t->localPosition());
+  EXPECT_EQ(t->position(), wantPosition) << "position after " << after;
+  const Quaternion want_r = RotationFromScratch(t);
+  const Quaternion got_r = t->rotation();
+  EXPECT_EQ(std::memcmp(&want_r, &got_r, sizeof want_r), 0) << "rotation after " << after;
+}
+
+TEST_F(ChangeTracking, WorldPoseFollowsEveryChangeAboveIt) {
+  Transform* a = GameObject::Create("a")->transform();
+  Transform* b = GameObject::Create("b", a)->transform();
+  Transform* c = GameObject::Create("c", b)->transform();
+  Transform* other = GameObject::Create("other")->transform();
+  c->SetLocalPosition({1, 2, 3});
+  ExpectWorldFresh(c, "start");
+  const uint64_t before = c->worldStamp();
+  EXPECT_EQ(c->worldStamp(), before) << "reading twice changes nothing";
+
+  struct Change {
+    const char* what;
+    void (*change)(Transform* a, Transform* b, Transform* c, Transform* other);
+  };
+  const Change changes[] = {
+      {"grandparent moved", [](Transform* a, Transform*, Transform*, Transform*) { a->SetPosition({5, 0, 0}); }},
+      {"grandparent turned",
+       [](Transform* a, Transform*, Transform*, Transform*) { a->SetLocalEulerAngles({0, 90, 0}); }},
+      {"parent scaled", [](Transform*, Transform* b, Transform*, Transform*) { b->SetLocalScale({2, 1, 1}); }},
+      {"own world rotation", [](Transform*, Transform*, Transform* c, Transform*) { c->Rotate({10, 0, 0}, true); }},
+      {"parent moved to another root, keeping the world pose",
+       [](Transform*, Transform* b, Transform*, Transform* other) { b->SetParent(other, true); }},
+      {"new root moved", [](Transform*, Transform*, Transform*, Transform* other) { other->Translate({0, 1, 0}); }},
+      {"old root moved (no longer above)",
+       [](Transform* a, Transform*, Transform*, Transform*) { a->SetPosition({-3, 0, 0}); }},
+      {"parent detached without keeping the world pose",
+       [](Transform*, Transform* b, Transform*, Transform*) { b->SetParent(nullptr, false); }},
+  };
+  for (const Change& s : changes) {
+    (void)b->position();  // fill the caches along the chain before the change
+    (void)c->rotation();
+    s.change(a, b, c, other);
+    ExpectWorldFresh(c, s.what);
+    ExpectWorldFresh(b, s.what);
+  }
+  EXPECT_NE(c->worldStamp(), before);
+  const uint64_t settled = c->worldStamp();
+  b->SetLocalPosition(b->localPosition());  // the same value: nothing moved
+  EXPECT_EQ(c->worldStamp(), settled);
+}
+
+TEST_F(ChangeTracking, GetComponentAnswersFollowAddsAndDestroys) {
+  GameObject* go = GameObject::Create("go");
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);  // a miss is remembered too...
+  auto* first = go->AddComponent<Recorder>(&journal, "first");
+  EXPECT_EQ(go->GetComponent<Recorder>(), first);  // ...and forgotten on add
+  auto* second = go->AddComponent<Recorder>(&journal, "second");
+  EXPECT_EQ(go->GetComponent<Behaviour>(), first) << "the first in list order";
+  EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+  Object::Destroy(first);
+  EXPECT_EQ(go->GetComponent<Recorder>(), first) << "still listed until the frame's destroy pass";
+  Step();
+  EXPECT_EQ(go->GetComponent<Recorder>(), second);
+  EXPECT_EQ(go->GetComponent<Behaviour>(), second);
+}
+
+// Start runs once, in the order behaviours were added, for each behaviour once it is enabled; one added by a Start
+// starts in the same pass, before Update.
+class Spawner : public Recorder {
+ public:
+  explicit Spawner(std::vector<std::string>* journal) : Recorder(journal, "spawner"), journal_(journal) {}
+  void Start() override {
+    Recorder::Start();
+    gameObject()->AddComponent<Recorder>(journal_, "spawned");
+  }
+
+ private:
+  std::vector<std::string>* journal_;
+};
+
+TEST_F(ChangeTracking, StartsWaitForEnableAndKeepTheirOrder) {
+  GameObject* go = GameObject::Create("go");
+  auto* late = go->AddComponent<Recorder>(&journal, "late");
+  late->SetEnabled(false);
+  go->AddComponent<Spawner>(&journal);
+  go->AddComponent<Recorder>(&journal, "third");
+  journal.clear();
+  Step();
+  auto starts = [&] {
+    std::vector<std::string> out;
+    for (const auto& line : journal)
+      if (line.ends_with(".Start") || line == "spawned.Update") out.push_back(line);
+    return out;
+  };
+  EXPECT_EQ(starts(), (std::vector<std::string>{"spawner.Start", "third.Start", "spawned.Start", "spawned.Update"}));
+  journal.clear();
+  Step();
+  EXPECT_EQ(starts(), std::vector<std::string>{"spawned.Update"});
+  late->SetEnabled(true);
+  journal.clear();
+  Step();
+  EXPECT_EQ(starts(), (std::vector<std::string>{"late.Start", "spawned.Update"}));
+}
+
+}  // namespace
+}  // namespace EngineTest
