@@ -13,6 +13,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/ShapeFactory.h"
 
@@ -84,7 +85,7 @@ class WorldImpl {
   TriggerAwareDispatcher dispatcher{&config, this};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
   std::map<uint32_t, std::unique_ptr<ColliderEntry>> colliders;
   std::map<uint32_t, std::unique_ptr<BodyEntry>> bodies;
