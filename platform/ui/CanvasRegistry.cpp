@@ -34,8 +34,7 @@ std::vector<Canvas*> CanvasRegistry::RootCanvasesInDrawOrder() const {
 void CanvasRegistry::UpdateCanvases() {
   for (Canvas* c : RootCanvasesInDrawOrder()) {
     c->Refresh();
-    LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
-    c->rectTransform()->SyncTree();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());  // ends with a sync of the whole tree
   }
 }
 

@@ -41,6 +41,11 @@ Rect RectTransform::rect() const {
   return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
+Rect RectTransform::RectIn(const Rect& parent) const {
+  Vector2 s = Mul(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
 Rect RectTransform::ParentRect() const {
   RectTransform* p = parentRect();
   return p == nullptr ? Rect{} : p->rect();
@@ -52,10 +57,12 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
   return aMin + Mul(aMax - aMin, pivot_);
 }
 
-void RectTransform::Sync() const {
+void RectTransform::Sync() const { SyncIn(ParentRect()); }
+
+void RectTransform::SyncIn(const Rect& parentRect) const {
   Transform* t = transform();
   Vector3 lp = t->localPosition();
-  Vector2 ref = AnchorReference(ParentRect());
+  Vector2 ref = AnchorReference(parentRect);
   // The transform moved from outside since the last sync: take its place in. A fresh rectangle whose transform was
   // never placed keeps its anchored position (0, 0), whatever its parent's pivot.
   bool movedOutside = hasWritten_ ? (lp.x != written_.x || lp.y != written_.y) : (lp.x != 0.0f || lp.y != 0.0f);
@@ -66,10 +73,13 @@ void RectTransform::Sync() const {
   hasWritten_ = true;
 }
 
-void RectTransform::SyncTree() const {
-  Sync();
+void RectTransform::SyncTree() const { SyncTreeIn(ParentRect()); }
+
+void RectTransform::SyncTreeIn(const Rect& parentRect) const {
+  SyncIn(parentRect);
+  const Rect mine = RectIn(parentRect);
   for (Transform* child : transform()->children())
-    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SyncTree();
+    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SyncTreeIn(mine);
 }
 
 void RectTransform::SyncWithParents() const {

@@ -72,6 +72,10 @@ class RectTransform : public Component {
  private:
   Rect ParentRect() const;
   Vector2 AnchorReference(const Rect& parentRect) const;
+  Rect RectIn(const Rect& parentRect) const;
+  void SyncIn(const Rect& parentRect) const;
+  // SyncTree with the parent's rectangle handed down, so no element climbs to the root for it.
+  void SyncTreeIn(const Rect& parentRect) const;
   template <class F>
   void ChangeShape(F&& change);
 
