@@ -424,10 +424,19 @@ ContactTracker::Side WorldImpl::SideOf(const ColliderEntry& e) const {
   return s;
 }
 
+// Parts whose bounds (margins included, widened a little against rounding) are apart cannot overlap: the exact
+// test runs only for the others.
 void WorldImpl::TouchIfOverlapping(const btCollisionObject* a, const btCollisionObject* b) {
+  constexpr btScalar kSlack = 1e-3f;
   ForEachPart(a, [&](ColliderEntry* ca, const btCollisionShape* sa, const btTransform& ta) {
+    btVector3 aLo, aHi;
+    sa->getAabb(ta, aLo, aHi);
     ForEachPart(b, [&](ColliderEntry* cb, const btCollisionShape* sb, const btTransform& tb) {
       if (!ca->collider->isTrigger() && !cb->collider->isTrigger()) return;
+      btVector3 bLo, bHi;
+      sb->getAabb(tb, bLo, bHi);
+      for (int axis = 0; axis < 3; ++axis)
+        if (aLo[axis] > bHi[axis] + kSlack || bLo[axis] > aHi[axis] + kSlack) return;
       if (TriggerOverlap::Shapes(sa, ta, sb, tb)) contacts.Touch(SideOf(*ca), SideOf(*cb), true);
     });
   });
