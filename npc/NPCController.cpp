@@ -164,6 +164,8 @@ void NPCController::AutoColectIncome() {
   npcBlackboard->currentMoney += house->AutoColectIncomeNPC();
 }
 
+void NPCController::TryUpgradeItem() { Platform::Log::Info(gameObject()->name() + " nâng cấp đồ trong nhà"); }
+
 // The mover keeps its own speed (walking or riding); the leaves' speed is not applied.
 void NPCController::MoveTo(Vector3 position, std::function<void()> onComplete, float /*speed*/) {
   currentMoveCompleteCallback = onComplete;

@@ -86,6 +86,8 @@ class NPCController : public Platform::Behaviour, public INpcKnockback, public I
   void SetLayerForHouse(Building::HouseController* house);
   void ExcludeLayersForNPC(int npcLayer);
   void AutoColectIncome();
+  // Only writes a line: rivals do not upgrade their houses' items, and nothing calls it.
+  void TryUpgradeItem();
 
   bool HasHome() const override;
   Platform::Vector3 HomeReturnPoint() const override;

@@ -16,7 +16,7 @@ using Platform::Sdl::RgbaImage;
 
 bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-// The panel colour (0.1, 0.16, 0.3) at 95 % over whatever lies below it.
+// The panel colour (0.1, 0.16, 0.3), opaque.
 bool IsPanel(Platform::Color32 p) { return p.b > p.r + 20 && p.b > p.g + 10 && p.b < 110; }
 bool IsDark(Platform::Color32 p) { return p.r < 25 && p.g < 25 && p.b < 40; }
 

@@ -1,9 +1,12 @@
+#include "npc/behavior_tree/BTCanUpgrade.h"
 #include "npc/behavior_tree/BTCollectBot.h"
 #include "npc/behavior_tree/BTDeleteCheapestBot.h"
 #include "npc/behavior_tree/BTDetectAvailableBot.h"
 #include "npc/behavior_tree/BTDetectHomeIntruder.h"
 #include "npc/behavior_tree/BTChaseIntruder.h"
 #include "npc/behavior_tree/BTFindHouseToStealBot.h"
+#include "npc/behavior_tree/BTHomeNeedsLocking.h"
+#include "npc/behavior_tree/BTProtectHome.h"
 #include "npc/behavior_tree/BTStealBot.h"
 #include "tests/rivals/RivalFixture.h"
 
@@ -277,6 +280,27 @@ TEST_F(RivalLeavesTest, AFightSwingsEveryTwoSecondsAndEndsSixSecondsAfterTheFirs
   for (size_t i = 1; i < swings.size(); ++i) EXPECT_GT(swings[i] - swings[i - 1], 2.0f);
   EXPECT_LE(swings.back() - swings.front(), 6.0f);
   EXPECT_FALSE(Board().isChasing);
+}
+
+// The leaves no tree uses answer by the blackboard alone.
+TEST_F(RivalLeavesTest, TheUnattachedLeavesAnswerByTheBlackboard) {
+  BTHomeNeedsLocking needsLocking(rival->npcBlackboard);
+  BTCanUpgrade canUpgrade(rival->npcBlackboard);
+  BTProtectHome protect(rival->npcBlackboard);
+  Board().isHomeLocked = false;
+  EXPECT_EQ(needsLocking.Tick(), S::Success);
+  Board().isHomeLocked = true;
+  EXPECT_EQ(needsLocking.Tick(), S::Failure);
+  Board().currentMoney = 99;
+  EXPECT_EQ(canUpgrade.Tick(), S::Failure);
+  Board().currentMoney = 100;
+  EXPECT_EQ(canUpgrade.Tick(), S::Success);
+  EXPECT_EQ(protect.Tick(), S::Success) << "no enemy: nothing to protect against";
+  EXPECT_EQ(Board().currentState, NPCBlackboard::NPCState::ProtectingHome);
+  GameObject* enemy = GameObject::Create("enemy");
+  enemy->transform()->SetPosition({5.0f, 0.0f, 5.0f});
+  Board().currentEnemy = enemy->transform();
+  EXPECT_EQ(protect.Tick(), S::Running);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void OverlayPluginView::Show(const OverlayPluginLayout& layout, std::function<vo
   root_ = root;
 
   RectTransform* panel = TopLeftRect("Ad", root->transform(), layout.x, layout.y, layout.width, layout.height);
-  panel->gameObject()->AddComponent<Image>()->SetColor(Color{0.1f, 0.16f, 0.3f, 0.95f});
+  panel->gameObject()->AddComponent<Image>()->SetColor(Color{0.1f, 0.16f, 0.3f, 1.0f});
   auto* ad = panel->gameObject()->AddComponent<Button>();
   ad->onClick.Add(std::move(onClick));
   ad_ = ad;
