@@ -11,6 +11,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/IButtonMergeView.h"
 #include "ui/UiConstants.h"
 #include "world/SlotMerge.h"
 
@@ -20,7 +21,7 @@ class BotDataSO;
 
 namespace Ombrel::View {
 
-class ButtonMergeView : public Platform::Behaviour {
+class ButtonMergeView : public Platform::Behaviour, public IButtonMergeView {
  public:
   Platform::Handle<Platform::Image> sourceImage;
   Platform::Handle<Platform::Image> targetImage;
@@ -34,6 +35,7 @@ class ButtonMergeView : public Platform::Behaviour {
   float nextMergeCooldown = UI::Tuning::kMergeCooldown;
 
   void SetData(const std::optional<Building::SlotMerge>& merge);
+  void SetData(const Building::SlotMerge& merge) override { SetData(std::optional<Building::SlotMerge>(merge)); }
   void OnClickMergeButton();
 
   void Update() override;
