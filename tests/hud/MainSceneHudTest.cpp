@@ -44,7 +44,6 @@ TEST_F(MainSceneFixture, CollectingASlotFliesCoinsIntoThePulsingMoneyBox) {
   bot->MoveToSlot(slot);
   for (float t = 0.0f; t < 45.0f && slot->totalIncome == 0; t += 0.5f) Run(0.5f);
   ASSERT_GT(slot->totalIncome, 0);
-  Run(5.0f);
 
   Platform::Transform* box = Ombrel::GameView::Get()->boxMoney.get();
   ASSERT_NE(box, nullptr);
