@@ -14,8 +14,10 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/HighlightEffect.h"
+#include "scenes/BotLabelTemplate.h"
 #include "scenes/TemplateParts.h"
 #include "state/TagName.h"
+#include "ui/ColorOverlayController.h"
 #include "world/BotController.h"
 
 namespace Hoardmania::Scenes {
@@ -95,11 +97,13 @@ GameObject* BotBodyTemplate::Build(const std::string& name, const Settings& sett
   TemplateParts::Box(torso->transform(), "Head", {0.0f, settings.height * 0.5f, 0.1f},
                      Vector3{0.4f, 0.4f, 0.4f} * (settings.height / 1.0f), color, false);
   torso->AddComponent<Animator>()->SetController(BotAnimator());
+  model->AddComponent<Ombrel::Helpers::ColorOverlayController>();
 
   GameObject* effects = GameObject::Create("EffectBody", root->transform());
   effects->transform()->SetLocalPosition({0.0f, settings.height * 0.5f, 0.0f});
   GameObject* label = GameObject::Create("CanvasInfo", root->transform());
   label->transform()->SetLocalPosition({0.0f, settings.height + 0.5f, 0.0f});
+  BotLabelTemplate::Build(label->transform());
 
   auto* bot = root->AddComponent<Ombrel::Bot::BotController>();
   bot->colliderTrigger = trigger;

@@ -18,8 +18,10 @@
 #include "platform/physics/LayerTable.h"
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "platform/voxel/VoxelDefinitionFile.h"
+#include "scenes/BotEffectTemplates.h"
 #include "scenes/CharacterModelTemplate.h"
 #include "scenes/CityGateTemplate.h"
+#include "scenes/HudPieces.h"
 #include "scenes/ItemTemplates.h"
 #include "scenes/NpcTemplate.h"
 #include "scenes/PetTemplate.h"
@@ -179,6 +181,7 @@ void MainScene::Register() {
   HouseTemplate::Register(StoredLayout().house);
   SlotTemplate::Register();
   CityGateTemplate::Register();
+  BotEffectTemplates::Register();
   ItemTemplates::Register();
   HudCanvas::Register();
   CharacterModelTemplate::RegisterAll();
@@ -247,6 +250,8 @@ void MainScene::Build() {
   SpawnAvatar(home, place(layout.center));
   HudCanvas::Build(env);
   CategoryCounter::Attach();
+  HudPieces::Build();
+  BotEffectTemplates::Build();
 }
 
 }  // namespace Hoardmania::Scenes

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/AudioService.h"
 #include "scenes/CategoryPopupTemplate.h"
 #include "scenes/ContentSprites.h"
 #include "scenes/ItemsPopupTemplate.h"
@@ -9,6 +10,7 @@
 #include "npc/NPCManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/ShopPopupTemplate.h"
+#include "scenes/SmallPopupTemplates.h"
 #include "world/BotsManager.h"
 #include "world/HouseController.h"
 #include "world/SlotController.h"
@@ -21,8 +23,10 @@ namespace Hoardmania::Scenes {
 
 namespace {
 
-// The registry must be there from the loading scene's first frame and outlive that scene.
+// The registry must be there from the loading scene's first frame and outlive that scene; so must the audio service,
+// which the registry's first frame asks for the background music.
 void BuildLoadingScene() {
+  AudioService::Build();
   Platform::GameObject* registry = Platform::GameObject::Create("GameData");
   Ombrel::ContentLibrary::Configure(*registry->AddComponent<Ombrel::GameData>());
   registry->AddComponent<Ombrel::Controller::GameSave>();
@@ -34,6 +38,7 @@ void BuildLoadingScene() {
 }  // namespace
 
 void SceneCatalog::RegisterAll() {
+  SmallPopupTemplates::Register();
   Platform::SceneManager::RegisterScene(kLoadingScene, BuildLoadingScene);
   ContentSprites::Register();
   CategoryPopupTemplate::Register();

@@ -1,5 +1,6 @@
 #include "ui/RainbowScrollText.h"
 
+#include "platform/engine/GameObject.h"
 #include <algorithm>
 #include <cmath>
 

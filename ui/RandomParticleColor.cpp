@@ -1,5 +1,6 @@
 #include "ui/RandomParticleColor.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 
 namespace Ombrel {

@@ -50,4 +50,13 @@ inline constexpr const char* kChannelClaimGem = "claimGem";
 inline constexpr float kPulseScale = 1.2f;
 inline constexpr float kPulseSeconds = 0.1f;
 
+
+// HUD: the bot label's speech bubble (real time), the merge cooldowns by the grade made, the income bonus.
+inline constexpr float kTalkSeconds = 2.0f;
+inline constexpr float kMergeCooldown = 10.0f;
+inline constexpr float kMergeCooldownDiamond = 20.0f;
+inline constexpr float kMergeCooldownRainbow = 40.0f;
+inline constexpr float kRewardSeconds = 120.0f;
+inline constexpr float kRewardBonus = 1.0f;
+
 }  // namespace Ombrel::UI::Tuning

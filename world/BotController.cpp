@@ -46,6 +46,8 @@ void BotController::Release() { GamePool::Release(templatePool_, gameObject()); 
 
 void BotController::InitMoveEnd(const Data::BotDataSO* data, Platform::GameObject* gateEnd,
                                 Platform::Transform* posCenter) {
+  // A fresh body is set up before its first frame, so its label and overlay are looked up here.
+  LoadComponent();
   dataSO = data;
   endGate = gateEnd;
   SetData();

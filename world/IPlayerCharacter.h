@@ -1,12 +1,17 @@
 #pragma once
 // The player's character as the city calls it: a locked house, a trap, a weapon or a bullet knocks the avatar down, a
-// seated or evolved bot refreshes the merge button, a pick-up equips an item or turns the shield on for a while. The
-// player's controller installs itself with Set when it is created and clears it (Set(nullptr)) when it goes; until
-// then nothing happens. The pointer is not owned. Main thread only.
+// seated or evolved bot refreshes the merge button, a pick-up equips an item or turns the shield on for a while, the
+// merge button merges a group. The player's controller installs itself with Set when it is created and clears it
+// (Set(nullptr)) when it goes; until then nothing happens. The pointer is not owned. Main thread only.
 #include "platform/engine/Vector3.h"
 
 namespace Ombrel::Data {
+class BotDataSO;
 class ItemDataSO;
+}  // namespace Ombrel::Data
+
+namespace Ombrel::Building {
+class SlotMerge;
 }
 
 namespace Ombrel {
@@ -19,6 +24,8 @@ class IPlayerCharacter {
   virtual void OnSetEquipItem(const Data::ItemDataSO* item) = 0;
   // With autoOff the shield goes by itself `time` seconds of real time later.
   virtual void OnSetShieldOn(float time, bool autoOff) = 0;
+  // The merge button's click: the controller pays and merges the group into the evolution, or refuses.
+  virtual void OnMergeSlot(Building::SlotMerge* /*slotMerge*/, const Data::BotDataSO* /*evolutionData*/) {}
 
   static IPlayerCharacter& Current();
   static void Set(IPlayerCharacter* service);
