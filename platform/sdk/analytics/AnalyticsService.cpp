@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/engine/Log.h"
 #include "platform/sdk/analytics/AnswerThread.h"
 
 namespace Platform::Sdk {
@@ -47,6 +48,9 @@ void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStat
 
 void AnalyticsService::LogEvent(const std::string& name, const EventParameters& parameters) {
   eventLog().push_back({name, parameters});
+  std::string line = "[Analytics] " + name;
+  for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+  Log::Info(line);
 }
 
 void AnalyticsService::SetConsent(

@@ -1,6 +1,6 @@
 #pragma once
 // The simulated analytics service: the dependency check (answered on its own thread), events and consent types,
-// kept in a journal for tests and the run log. Main thread only for the calls.
+// kept in a journal for tests; each event is also written to the log ("[Analytics] event_game event_game=init_ad"). Main thread only for the calls.
 #include <functional>
 #include <map>
 #include <vector>
