@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/AdsServices.h"
 #include "scenes/AudioService.h"
 #include "scenes/CategoryPopupTemplate.h"
 #include "scenes/ContentSprites.h"
@@ -32,6 +33,7 @@ void BuildLoadingScene() {
   registry->AddComponent<Ombrel::Controller::GameSave>();
   Platform::SceneManager::DontDestroyOnLoad(registry);
   Platform::GameObject::Create("GameOptimize")->AddComponent<Ombrel::Helper::GameOptimize>();
+  AdsServices::Build();
   LoadingScreen::Build();
 }
 
