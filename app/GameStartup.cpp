@@ -1,5 +1,8 @@
 #include "app/GameStartup.h"
 
+#include <stdexcept>
+
+#include "app/SdkScript.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
@@ -15,6 +18,8 @@ void GameStartup::PrepareServices(const RunOptions& options) {
   Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                              : options.dataDir);
   Application::SetNetworkMode(options.network);
+  if (std::string error = SdkScript::Apply(options); !error.empty())
+    throw std::runtime_error("--sdk " + options.sdkFile + ": " + error);
   SystemInfo::ReadFromMachine();
   Ombrel::SaveTool::Install();
   LayerTable::Install();

@@ -5,6 +5,7 @@
 
 #include "app/GameStartup.h"
 #include "app/HandOverWatch.h"
+#include "app/ScriptedPresses.h"
 #include "scenes/SceneCatalog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileSystem.h"
@@ -23,6 +24,7 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
     Engine engine(EngineOptions{options_.seed});
     HandOverWatch handOver;
     GameStartup::StartGame();
+    ScriptedPresses presses(SdkScript::presses());
 
     while (true) {
       if (stopRequested.load() || Application::isQuitRequested()) {
@@ -31,6 +33,7 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
       }
       const bool started = engine.time().frameCount > 0;
       if (started && options_.seconds && engine.time().time + 1e-9 >= *options_.seconds) break;
+      presses.Tick(engine.time().time);
       engine.Frame(kFrameStep);
     }
     summary.city = Scenes::SceneCatalog::DescribeCity();

@@ -1,6 +1,7 @@
 #include "app/RunOptions.h"
 
 #include <charconv>
+#include <initializer_list>
 
 namespace Hoardmania::App {
 
@@ -21,18 +22,28 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+bool IsOneOf(const std::string& text, std::initializer_list<const char*> accepted) {
+  for (const char* a : accepted)
+    if (text == a) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string UsageText() {
   return "usage: hoardmania [--headless] [--seconds N] [--data-dir DIR] [--seed S] [--network on|off|auto]\n"
-         "                  [--screenshot FILE]\n"
+         "                  [--screenshot FILE] [--ads OUTCOME] [--consent MODE] [--sdk FILE]\n"
          "  --headless        run without a window (also when no display is found)\n"
          "  --seconds N       run N seconds of game time, then quit through the normal quit path\n"
          "  --data-dir DIR    folder for the save and preferences (default $XDG_DATA_HOME/hoardmania)\n"
          "  --seed S          seed of the game's random numbers, 0 to 18446744073709551615 (headless runs with one\n"
          "                    seed are identical)\n"
          "  --network MODE    on, off, or auto (a network interface other than loopback is up)\n"
-         "  --screenshot FILE with --seconds: save the last frame as a PNG (window build)\n";
+         "  --screenshot FILE with --seconds: save the last frame as a PNG (window build)\n"
+         "  --ads OUTCOME     simulated ads: fill, nofill, fail (shows fail) or early-close\n"
+         "  --consent MODE    simulated consent: notrequired, stored, form-accept, form-decline, update-error,\n"
+         "                    form-error or silent\n"
+         "  --sdk FILE        a JSON script of the simulated ads, analytics, attribution and consent services\n";
 }
 
 ParseResult ParseRunOptions(const std::vector<std::string>& args) {
@@ -71,6 +82,15 @@ ParseResult ParseRunOptions(const std::vector<std::string>& args) {
         return {o, "--network needs on, off or auto"};
     } else if (a == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return {o, "--screenshot needs a file name"};
+    } else if (a == "--ads") {
+      if (!value(o.ads) || !IsOneOf(o.ads, {"fill", "nofill", "fail", "early-close"}))
+        return {o, "--ads needs fill, nofill, fail or early-close"};
+    } else if (a == "--consent") {
+      if (!value(o.consent) || !IsOneOf(o.consent, {"notrequired", "stored", "form-accept", "form-decline",
+                                                    "update-error", "form-error", "silent"}))
+        return {o, "--consent needs notrequired, stored, form-accept, form-decline, update-error, form-error or silent"};
+    } else if (a == "--sdk") {
+      if (!value(o.sdkFile) || o.sdkFile.empty()) return {o, "--sdk needs a file name"};
     } else {
       return {o, "unknown option '" + a + "'"};
     }

@@ -17,6 +17,9 @@ struct RunOptions {
   bool seedGiven = false;
   Platform::NetworkMode network = Platform::NetworkMode::Auto;
   std::string screenshot;
+  std::string ads;      // the ad network's default outcome: fill, nofill, fail or early-close ("" = fill)
+  std::string consent;  // the consent service's mode ("" = notrequired)
+  std::string sdkFile;  // a JSON script of the SDK stand-ins
   bool showHelp = false;
 };
 

@@ -35,13 +35,13 @@ class GameScreenshotTest : public ::testing::Test {
     return static_cast<double>(hits) / static_cast<double>(all);
   }
   // Runs the game in a window for `seconds` with the network on and loads the frame it saved.
-  void Shoot(const std::string& name, int seconds) {
+  void Shoot(const std::string& name, int seconds, const std::string& extra = "") {
     dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::string png = (dir / "frame.png").string();
     ASSERT_EQ(Run("--seconds " + std::to_string(seconds) + " --seed 5 --network on --data-dir " +
-                  (dir / "data").string() + " --screenshot " + png),
+                  (dir / "data").string() + " --screenshot " + png + extra),
               "");
     auto bytes = Platform::FileSystem::ReadAll(png);
     ASSERT_TRUE(bytes);
@@ -58,7 +58,8 @@ class GameScreenshotTest : public ::testing::Test {
 
 TEST_F(GameScreenshotTest, TheLoadingScreenShowsItsBarAThirdFullAfterFiveSeconds) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  ASSERT_NO_FATAL_FAILURE(Shoot("hm-game-shot-loading", 5));
+  // No launch interstitial: it would cover the loading screen at this moment.
+  ASSERT_NO_FATAL_FAILURE(Shoot("hm-game-shot-loading", 5, " --ads nofill"));
 
   // The bar runs from x 280 to 1000 at y 562..598: green up to a third of its length, its dark track after that.
   auto green = [](Pixel p) { return p.g > 180 && p.r < 140 && p.b < 140; };
@@ -111,6 +112,23 @@ TEST_F(GameScreenshotTest, AfterTheHandOverTheAvatarStandsAtHomeSeenFromItsOrbit
       yellow = p.r > 200 && p.g > 160 && p.b < 120;
     }
   EXPECT_TRUE(yellow) << "coin amount";
+}
+
+// The simulated launch interstitial loads half a second after the SDK starts and stays five seconds: at 3 s its
+// dark full-screen panel with its yellow caption covers the loading screen, bar and all.
+TEST_F(GameScreenshotTest, TheLaunchInterstitialPlaceholderCoversTheLoadingScreen) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_NO_FATAL_FAILURE(Shoot("hm-game-shot-interstitial", 3, " --consent notrequired"));
+  auto panel = [](Pixel p) { return p.r < 40 && p.g < 45 && p.b > p.r && p.b < 70; };
+  EXPECT_GT(Share(panel), 0.8) << "the placeholder covers the screen";
+  EXPECT_TRUE(panel(At(290, 580))) << "the bar is hidden under it";
+  bool yellow = false;
+  for (int y = 330; y < 390 && !yellow; ++y)
+    for (int x = 300; x < 980 && !yellow; ++x) {
+      Pixel p = At(x, y);
+      yellow = p.r > 200 && p.g > 180 && p.b < 80;
+    }
+  EXPECT_TRUE(yellow) << "the placeholder's caption";
 }
 
 }  // namespace
