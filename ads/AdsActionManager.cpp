@@ -5,10 +5,7 @@
 #include "ads/GameAds.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#if __has_include("ui/PopupView.h")
 #include "ui/PopupView.h"
-#define HM_HAS_POPUP_VIEW 1
-#endif
 
 namespace Ombrel::Ads {
 
@@ -51,9 +48,7 @@ void AdsActionManager::CheckInterAds() {
   timeCountAdsInter = kCountAfterOpening;
   if (GameAds::CreativeMode()) return;
   if (AdInterForceAvaiable()) {
-#ifdef HM_HAS_POPUP_VIEW
     UI::PopupView::ShowPopupInterBonus(true);
-#endif
     return;
   }
   timeCountAdsInter = timeShowInter - kRetryWhenNoneReadySeconds;
