@@ -14,7 +14,7 @@ using Hoardmania::App::ParseRunOptions;
 using Hoardmania::App::SdkScript;
 using namespace Platform::Sdk;
 
-TEST(RunOptionsTest, TheSdkOptionsAcceptTheirValuesOnly) {
+TEST(SdkOptionsTest, TheSdkOptionsAcceptTheirValuesOnly) {
   struct Case {
     std::vector<std::string> args;
     bool ok;
