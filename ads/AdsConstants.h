@@ -1,5 +1,7 @@
 #pragma once
 // Tuning numbers of the ads layer, in seconds of game time unless they say real time.
+#include <cstdint>
+
 namespace Ombrel::Ads {
 
 inline constexpr float kNetworkPollSeconds = 0.5f;         // InitAd's wait for the network
@@ -11,6 +13,17 @@ inline constexpr int kInterForceImmediateRetries = 4;      // failures below thi
 inline constexpr float kInterForceRetryPauseSeconds = 20.0f;
 inline constexpr float kInterForceReloadAfterCloseSeconds = 15.0f;
 inline constexpr float kRewardReloadAfterCloseSeconds = 10.0f;
+
+inline constexpr float kBannerFallbackWidth = 600.0f;
+inline constexpr float kBannerFallbackHeight = 120.0f;
+inline constexpr int64_t kBannerRefreshSeconds = 20;
+inline constexpr int kBannerRetriesBeforePause = 10;     // the 11th failure waits the pause
+inline constexpr float kBannerRetryPauseSeconds = 20.0f;  // real time
+inline constexpr float kNativeRetrySeconds = 1.0f;        // real time
+inline constexpr int64_t kNativeRefreshSeconds = 30;
+inline constexpr int kInterNativeRetriesUntil = 5;       // the 5th counted failure stops the retries
+inline constexpr int kRewardNativeRetriesUpTo = 10;      // retries while the count stays at or below this
+inline constexpr float kNativeOverlayReloadAfterHide = 2.0f;
 
 inline constexpr float kTimeShowInter = 60.0f;
 inline constexpr float kTimeShowNative = 30.0f;

@@ -7,7 +7,8 @@
 // SDK events reach it on the main thread (switched at its first frame). Each close or failure handler acts on the
 // ad that raised it, never on whatever the slot holds by then; every slot runs one load at a time, and an ad that a
 // newer one replaces is destroyed unless it is on screen (its own close destroys it). Delayed calls by name run on
-// game time; a load drops its own pending delayed call when it runs. Main thread only.
+// game time; a load drops its own pending delayed call when it runs. Native loads that fail retry after waits of real
+// time that resume on the main thread and are dropped when the manager is gone. Main thread only.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Routine.h"
+#include "ads/native_overlay/NativeOptions.h"
+#include "ads/native_overlay/NativeOverlay.h"
 #include "platform/sdk/ads/AdValue.h"
 #include "platform/sdk/ads/AppOpenAd.h"
 #include "platform/sdk/ads/InterstitialAd.h"
@@ -107,17 +110,29 @@ class GameAds : public Platform::Behaviour {
   bool IsRewardItemAdAvailable() const { return static_cast<bool>(_rewardItemAd); }
 
   // ---- native formats ----
+  using Overlay = std::shared_ptr<Zelto::Monetize::Ads::NativeOverlay>;
+  Overlay _bannerView;
+  std::shared_ptr<Zelto::Monetize::Ads::NativeOptions> _bannerBuilder;
   bool _bannerEnable = false;
   int _bannerCountLoadError = 0;
   Platform::Rect _bannerRectDefault{10.0f, 10.0f, 600.0f, 120.0f};
+  Overlay _interstitialForceNativeAd;
   bool inter_force_native_ads_loading = false;
   int count_inter_force_native_error = 0;
   Platform::Event<> onLoadInterForceNativeDone;
+  Overlay _rewardNativeItemAd;
+  std::function<void(bool)> OnRewardNativeItemComplete;
   int count_reward_native_item_error = 0;
+  Overlay _nativeOverlayAd;
+  std::function<void()> _nativeOverlayAdClicked;
+  std::function<void(Overlay)> _nativeOverlayShowComplete;
   bool _nativeOverlayLoading = false;
+
   void ShowBanner(BannerAnchor bannerAnchor, std::optional<Platform::Rect> bannerRect = std::nullopt);
   void HideBanner();
   static Platform::Rect GetBannerRect(BannerAnchor anchor, float width, float height, float paddingX, float paddingY);
+  void LoadBanner(Platform::Rect bannerRect);
+  bool CreateBannerView(Platform::Rect bannerRect);  // false when the kit refuses the options
   void LoadInterstitialForceNativeAd();
   void ShowInterstitialForceNativeAd();
   bool IsInterstitialForceNativeAvailable() const;
@@ -127,6 +142,7 @@ class GameAds : public Platform::Behaviour {
   void LoadNativeOverlayAd();
   void LoadAndShowNativeAd(bool useAction);
   void ShowNativeOverlayAd(bool useAction);
+  void SetNativeOverlayAction(std::function<void(Overlay)> onShowComplete, std::function<void()> onClicked);
   void HideNativeOverlay();
   bool NativeOverlayAvaible() const;
   bool NativeOverlayReqireLoading() const;
@@ -160,10 +176,31 @@ class GameAds : public Platform::Behaviour {
   void OnRewardEarned(const Ad<Platform::Sdk::RewardedAd>& ad);
   void ReleaseReward(const Ad<Platform::Sdk::RewardedAd>& ad);
 
+  bool BannerWanted() const;
+  void OnBannerLoaded(Overlay ad, bool failed, Platform::Rect bannerRect);
+  void OnInterNativeLoaded(Overlay ad, bool failed);
+  void OnInterNativeClosed(const Overlay& ad);
+  void OnRewardNativeLoaded(const Overlay& ad, bool failed);
+  void OnRewardNativeClosed(const Overlay& ad);
+  void StartNativeOverlayLoad(bool show, bool useAction);
+  void OnNativeOverlayLoaded(const Overlay& ad, bool failed);
+  void OnNativeOverlayClosed(const Overlay& ad);
+
   bool appOpenLoading_ = false;
   bool rewardLoading_ = false;
   Ad<Platform::Sdk::RewardedAd> rewardOnScreen_;
   Ad<Platform::Sdk::AppOpenAd> appOpenOnScreen_;
+  // Native slots: one load (or retry chain) each, a kit refusal reported once, what is on screen.
+  bool bannerLoading_ = false;
+  bool rewardNativeLoading_ = false;
+  bool overlayRetryPending_ = false;
+  bool overlayShowOnLoad_ = false;
+  bool overlayShowUseAction_ = false;
+  bool bannerRefused_ = false;
+  bool interNativeRefused_ = false;
+  bool rewardNativeRefused_ = false;
+  bool overlayRefused_ = false;
+  Overlay rewardNativeOnScreen_;
 };
 
 }  // namespace Ombrel::Controller

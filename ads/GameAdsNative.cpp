@@ -1,59 +1,229 @@
+#include <stdexcept>
+
+#include "ads/AdsConstants.h"
 #include "ads/GameAds.h"
+#include "ads/GameAdsRaising.h"
+#include "ads/GameFirebase.h"
+#include "ads/native_overlay/NativeOptionsBuilder.h"
+#include "platform/engine/AsyncTask.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Screen.h"
 
 namespace Ombrel::Controller {
 
 using namespace Platform;
+using Zelto::Monetize::Ads::LoadAdError;
+using Zelto::Monetize::Ads::NativeOptions;
+using Zelto::Monetize::Ads::NativeOverlay;
+using detail::Raising;
 
+namespace {
+
+// A retry after a failed native load: waits real time, resumes on the main thread, and runs only while the ad
+// manager still exists.
+AsyncTask RetryAfter(float realSeconds, Handle<GameAds> self, std::function<void(GameAds&)> step) {
+  co_await Async::Delay(realSeconds);
+  co_await Async::ToMainThread();
+  if (GameAds* g = self.get()) step(*g);
+}
+
+// A kit load that refuses its options (an empty unit id) throws before anything is loaded: logged once per slot.
+bool TryLoad(bool& reported, const char* slot, const std::function<void()>& load) {
+  try {
+    load();
+    return true;
+  } catch (const std::invalid_argument& e) {
+    if (!reported) Log::Error(std::string("[Ads] The ") + slot + " cannot load: " + e.what());
+    reported = true;
+    return false;
+  }
+}
+
+}  // namespace
+
+// ---- banner ----
+
+// The position follows the size the banner gets, so a default size of 0 still places 600 x 120 on screen.
 Rect GameAds::GetBannerRect(BannerAnchor anchor, float width, float height, float paddingX, float paddingY) {
   float W = static_cast<float>(Screen::width());
   float H = static_cast<float>(Screen::height());
-  Rect r;
+  float w = width > 0.0f ? width : Ads::kBannerFallbackWidth;
+  float h = height > 0.0f ? height : Ads::kBannerFallbackHeight;
+  Rect r{0.0f, 0.0f, w, h};
   switch (anchor) {
-    case BannerAnchor::TopLeft: r = {paddingX, H - height - paddingY}; break;
-    case BannerAnchor::TopRight: r = {W - width - paddingX, H - height - paddingY}; break;
-    case BannerAnchor::BottomLeft: r = {paddingX, paddingY}; break;
-    case BannerAnchor::BottomRight: r = {W - width - paddingX, paddingY}; break;
-    case BannerAnchor::TopCenter: r = {(W - width) * 0.5f, H - height - paddingY}; break;
-    case BannerAnchor::BottomCenter: r = {(W - width) * 0.5f, paddingY}; break;
-    case BannerAnchor::CenterLeft: r = {paddingX, (H - height) * 0.5f}; break;
-    case BannerAnchor::CenterRight: r = {W - width - paddingX, (H - height) * 0.5f}; break;
-    default: r = {0.0f, 0.0f}; break;
+    case BannerAnchor::TopLeft: r.x = paddingX, r.y = H - h - paddingY; break;
+    case BannerAnchor::TopRight: r.x = W - w - paddingX, r.y = H - h - paddingY; break;
+    case BannerAnchor::BottomLeft: r.x = paddingX, r.y = paddingY; break;
+    case BannerAnchor::BottomRight: r.x = W - w - paddingX, r.y = paddingY; break;
+    case BannerAnchor::TopCenter: r.x = (W - w) * 0.5f, r.y = H - h - paddingY; break;
+    case BannerAnchor::BottomCenter: r.x = (W - w) * 0.5f, r.y = paddingY; break;
+    case BannerAnchor::CenterLeft: r.x = paddingX, r.y = (H - h) * 0.5f; break;
+    case BannerAnchor::CenterRight: r.x = W - w - paddingX, r.y = (H - h) * 0.5f; break;
+    default: break;
   }
-  r.width = width > 0.0f ? width : 600.0f;
-  r.height = height > 0.0f ? height : 120.0f;
   return r;
 }
 
-// Until the native-overlay kit is on board the native formats hold nothing: shows report not ready, loads do nothing.
-void GameAds::ShowBanner(BannerAnchor, std::optional<Rect>) {
+bool GameAds::BannerWanted() const { return _bannerEnable && !has_noads && _adEnable && !CreativeMode(); }
+
+void GameAds::ShowBanner(BannerAnchor bannerAnchor, std::optional<Rect> bannerRect) {
   if (has_noads || !_adEnable || CreativeMode() || _bannerEnable) return;
+  Rect rect;
+  if (bannerAnchor == BannerAnchor::None && bannerRect && *bannerRect != Rect{})
+    rect = *bannerRect;
+  else
+    rect = GetBannerRect(bannerAnchor, _bannerRectDefault.width, _bannerRectDefault.height, _bannerRectDefault.x,
+                         _bannerRectDefault.y);
   _bannerEnable = true;
+  if (_bannerView) {
+    Log::Info("Showing banner view.");
+    _bannerView->Show();
+    return;
+  }
+  LoadBanner(rect);
 }
 
-void GameAds::HideBanner() { _bannerEnable = false; }
-void GameAds::LoadInterstitialForceNativeAd() {}
+void GameAds::HideBanner() {
+  _bannerEnable = false;
+  if (!_bannerView) return;
+  Log::Info("Hiding banner view.");
+  _bannerView->Hide();
+}
+
+// One load and one retry chain: a banner that is loading or waiting to retry is not asked for again.
+void GameAds::LoadBanner(Rect bannerRect) {
+  if (CreativeMode() || bannerLoading_) return;
+  if (!CreateBannerView(bannerRect)) return;
+  Log::Info("Loading banner native ad.");
+  bannerLoading_ = true;
+  Handle<GameAds> self(this);
+  NativeOverlay::Load(*_bannerBuilder, [self, bannerRect](std::shared_ptr<NativeOverlay> ad,
+                                                          std::shared_ptr<LoadAdError> error) {
+    GameAds* g = self.get();
+    if (g == nullptr) {
+      if (ad) ad->Destroy();
+      return;
+    }
+    g->OnBannerLoaded(std::move(ad), error != nullptr, bannerRect);
+  });
+}
+
+bool GameAds::CreateBannerView(Rect bannerRect) {
+  Log::Info("Creating banner view ");
+  return TryLoad(bannerRefused_, "banner", [&] {
+    NativeOptions::Builder builder;
+    builder.PositionAndSize(bannerRect)
+        .Orientation(NativeOptions::ORIENTATION_LANDSCAPE)
+        .Template(NativeOptions::TEMPLATE_BANNER)
+        .Quit(NativeOptions::NONE_QUIT, NativeOptions::PADDING_20, NativeOptions::PADDING_20)
+        .Refresh(Ads::kBannerRefreshSeconds);
+    _bannerBuilder = builder.Build(_adBannerId);
+  });
+}
+
+void GameAds::OnBannerLoaded(std::shared_ptr<NativeOverlay> ad, bool failed, Rect bannerRect) {
+  bannerLoading_ = false;
+  if (failed || !ad) {
+    float wait = ++_bannerCountLoadError > Ads::kBannerRetriesBeforePause ? Ads::kBannerRetryPauseSeconds
+                                                                         : Ads::kNativeRetrySeconds;
+    if (_bannerCountLoadError > Ads::kBannerRetriesBeforePause) _bannerCountLoadError = 0;
+    bannerLoading_ = true;  // the retry chain holds the slot until it runs
+    RetryAfter(wait, Handle<GameAds>(this), [bannerRect](GameAds& g) {
+      g.bannerLoading_ = false;
+      if (g._bannerView) {
+        g._bannerView->Destroy();
+        g._bannerView.reset();
+      }
+      if (g.BannerWanted()) g.LoadBanner(bannerRect);
+    });
+    return;
+  }
+  if (_bannerView && _bannerView != ad) _bannerView->Destroy();
+  _bannerView = ad;
+  Log::Info("Banner loaded successfully.");
+  std::string unit = _adBannerId;
+  ad->OnAdPaid.Add([unit](const Sdk::AdValue& v) { ReportRevenue(unit, "Banner", v); });
+  ad->OnImpression.Add([] { Log::Info("Banner view impression."); });
+  ad->OnClicked.Add([] { Log::Info("Banner view clicked."); });
+  ad->OnClosed.Add([] { Log::Info("Banner view closed."); });
+  // Shown only while still wanted: HideBanner or ads off during the load keep it hidden.
+  if (BannerWanted()) ad->Show();
+}
+
+// ---- native interstitial ----
+
+void GameAds::LoadInterstitialForceNativeAd() {
+  if (!_adEnable) return;
+  if (_interstitialForceNativeAd) {
+    _interstitialForceNativeAd->Destroy();
+    _interstitialForceNativeAd.reset();
+  }
+  if (inter_force_native_ads_loading || has_noads) return;
+  inter_force_native_ads_loading = true;
+  CancelInvoke("LoadInterstitialForceNativeAd");
+  Log::Info("Loading the interstitial native ad.");
+  GameFirebase::SendEventGame("load_inter_force");
+  Handle<GameAds> self(this);
+  bool started = TryLoad(interNativeRefused_, "native interstitial", [&] {
+    NativeOverlay::Load(_adInterForceNativeId, Ads::kNativeRefreshSeconds,
+                        [self](std::shared_ptr<NativeOverlay> ad, std::shared_ptr<LoadAdError> error) {
+                          GameAds* g = self.get();
+                          if (g == nullptr) {
+                            if (ad) ad->Destroy();
+                            return;
+                          }
+                          g->OnInterNativeLoaded(std::move(ad), error != nullptr);
+                        });
+  });
+  if (!started) inter_force_native_ads_loading = false;
+}
+
+void GameAds::OnInterNativeLoaded(std::shared_ptr<NativeOverlay> ad, bool failed) {
+  inter_force_native_ads_loading = false;
+  if (failed || !ad) {
+    Log::Info("load InterstitialForceAd error");
+    RetryAfter(Ads::kNativeRetrySeconds, Handle<GameAds>(this), [](GameAds& g) {
+      if (++g.count_inter_force_native_error < Ads::kInterNativeRetriesUntil) {
+        g.LoadInterstitialForceNativeAd();
+        return;
+      }
+      g.count_inter_force_native_error = 0;
+    });
+    return;
+  }
+  if (_interstitialForceNativeAd && _interstitialForceNativeAd != ad) _interstitialForceNativeAd->Destroy();
+  _interstitialForceNativeAd = ad;
+  Log::Info("InterstitialForceAd loaded successfully.");
+  onLoadInterForceNativeDone.Invoke();
+  ad->OnClosed.Add(Raising(this, ad, [](GameAds& g, const std::shared_ptr<NativeOverlay>& a) {
+    g.OnInterNativeClosed(a);
+  }));
+  std::string unit = _adInterForceId;
+  ad->OnAdPaid.Add([unit](const Sdk::AdValue& v) { ReportRevenue(unit, "InterForce", v); });
+}
 
 void GameAds::ShowInterstitialForceNativeAd() {
   if (has_noads || !_adEnable) return;
+  if (_interstitialForceNativeAd) {
+    GameFirebase::SendEventGame("show_inter_force");
+    Log::Info("Showing interstitial native ad.");
+    _interstitialForceNativeAd->Show();
+    return;
+  }
+  LoadInterstitialForceNativeAd();
   OnAdsShowed.Invoke(Ads_type::Inters);
   Log::Warning("Interstitial native ad is not ready yet.");
 }
 
-bool GameAds::IsInterstitialForceNativeAvailable() const { return false; }
-void GameAds::LoadRewardNativeItemAd() {}
+bool GameAds::IsInterstitialForceNativeAvailable() const { return static_cast<bool>(_interstitialForceNativeAd); }
 
-void GameAds::ShowRewardNativeItemAd(std::function<void(bool)> onComplete) {
-  if (onComplete) onComplete(CreativeMode());
+void GameAds::OnInterNativeClosed(const std::shared_ptr<NativeOverlay>& ad) {
+  Log::Info("Interstitial native Ad full screen content closed.");
+  ad->Destroy();
+  if (_interstitialForceNativeAd == ad) _interstitialForceNativeAd.reset();
+  OnAdsShowed.Invoke(Ads_type::Inters);
+  Invoke("LoadInterstitialForceNativeAd", Ads::kInterForceReloadAfterCloseSeconds,
+         [this] { LoadInterstitialForceNativeAd(); });
 }
-
-bool GameAds::IsRewardNativeItemAdAvailable() const { return false; }
-void GameAds::LoadNativeOverlayAd() {}
-void GameAds::LoadAndShowNativeAd(bool) {}
-void GameAds::ShowNativeOverlayAd(bool) {}
-void GameAds::HideNativeOverlay() {}
-bool GameAds::NativeOverlayAvaible() const { return false; }
-bool GameAds::NativeOverlayReqireLoading() const { return !_nativeOverlayLoading; }
 
 }  // namespace Ombrel::Controller
