@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/AdPopupTemplates.h"
 #include "scenes/AdsServices.h"
 #include "scenes/AudioService.h"
 #include "scenes/CategoryPopupTemplate.h"
@@ -43,6 +44,7 @@ void SceneCatalog::RegisterAll() {
   SmallPopupTemplates::Register();
   Platform::SceneManager::RegisterScene(kLoadingScene, BuildLoadingScene);
   ContentSprites::Register();
+  AdPopupTemplates::Register();
   CategoryPopupTemplate::Register();
   ItemsPopupTemplate::Register();
   ShopPopupTemplate::Register();
