@@ -34,7 +34,9 @@
 #include "world/BotsManager.h"
 #include "world/CityMapTerrainGenerator.h"
 #include "world/CityNavMeshBaker.h"
+#include "world/GameController.h"
 #include "world/HouseController.h"
+#include "world/ShopController.h"
 
 namespace Hoardmania::Scenes {
 
@@ -252,6 +254,8 @@ void MainScene::Build() {
   CategoryCounter::Attach();
   HudPieces::Build();
   BotEffectTemplates::Build();
+  GameObject::Create("GameController")->AddComponent<Ombrel::Controller::GameController>();
+  GameObject::Create("ShopController")->AddComponent<Ombrel::Building::ShopController>();
 }
 
 }  // namespace Hoardmania::Scenes

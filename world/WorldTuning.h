@@ -39,4 +39,7 @@ constexpr float kMergeWalkSpeedFactor = 1.5f;  // a bot walking to its merge par
 constexpr float kSaleShare = 0.5f;             // a sold bot pays this share of its cost
 constexpr float kSecondGateDelay = 0.5f;       // the second gate pair starts this share of a period later
 
+// Game controller: the intro effect shows this long after the hand-over, on real time.
+constexpr float kIntroEffectDelay = 0.2f;
+
 }  // namespace Ombrel::Tuning
