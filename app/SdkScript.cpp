@@ -6,6 +6,7 @@
 #include "platform/sdk/analytics/AnalyticsService.h"
 #include "platform/sdk/attribution/AttributionService.h"
 #include "platform/sdk/consent/ConsentInformation.h"
+#include "platform/sdk/java/OverlayPluginScript.h"
 
 namespace Hoardmania::App {
 
@@ -56,6 +57,39 @@ void ReadAds(const DataNode& ads) {
   }
 }
 
+OverlayUnitScript ReadOverlayUnit(const DataNode& n, OverlayUnitScript s) {
+  if (DataNode list = n["outcomes"]; list.exists()) {
+    s.outcomes.clear();
+    for (const std::string& text : list.Strings()) {
+      if (auto o = OverlayPluginScript::ParseOutcome(text))
+        s.outcomes.push_back(*o);
+      else
+        list.Report("unknown overlay outcome '" + text + "'");
+    }
+  }
+  s.loadSeconds = n["loadSeconds"].Float(s.loadSeconds);
+  s.closeAfter = n["closeAfter"].Float(s.closeAfter);
+  s.clickAfter = n["clickAfter"].Float(s.clickAfter);
+  s.paidMicros = n["paidMicros"].Int64(s.paidMicros);
+  s.currency = n["currency"].String(s.currency);
+  s.errorMessage = n["errorMessage"].String(s.errorMessage);
+  return s;
+}
+
+void ReadOverlay(const DataNode& overlay) {
+  OverlayPluginScript& script = OverlayPluginScript::Current();
+  script.defaults = ReadOverlayUnit(overlay["default"], script.defaults);
+  DataNode units = overlay["units"];
+  for (const std::string& unit : units.Keys()) script.byUnit[unit] = ReadOverlayUnit(units[unit], script.defaults);
+}
+
+// The plugin knows no failed show: "fail" leaves its loads filling; "early-close" closes its ads after a second.
+void ApplyOverlayOutcome(const std::string& ads) {
+  OverlayUnitScript& d = OverlayPluginScript::Current().defaults;
+  if (ads == "nofill") d.outcomes = {OverlayOutcome::NoFill};
+  if (ads == "early-close") d.closeAfter = 1.0f;
+}
+
 void ReadAnalytics(const DataNode& a) {
   AnalyticsScript& s = AnalyticsService::script;
   if (a["dependencies"].Enum(kDependencies, 0) == 1) s.dependencies = DependencyStatus::UnavailableOther;
@@ -80,8 +114,12 @@ std::string SdkScript::Apply(const RunOptions& options) {
   AdScript::Current().Reset();
   AnalyticsService::Reset();
   AttributionService::Reset();
+  OverlayPluginScript::Current().Reset();
   pressList().clear();
-  if (!options.ads.empty()) AdScript::Current().defaults.outcomes = {*AdScript::ParseOutcome(options.ads)};
+  if (!options.ads.empty()) {
+    AdScript::Current().defaults.outcomes = {*AdScript::ParseOutcome(options.ads)};
+    ApplyOverlayOutcome(options.ads);
+  }
   ConsentInformation::SetMode(
       options.consent.empty() ? ConsentMode::NotRequired : *ConsentInformation::ParseMode(options.consent));
   return options.sdkFile.empty() ? "" : ApplyFile(options.sdkFile);
@@ -91,6 +129,7 @@ std::string SdkScript::ApplyFile(const std::string& path) {
   Platform::DataDocument doc = Platform::DataDocument::LoadFile(path);
   DataNode root = doc.root();
   ReadAds(root["ads"]);
+  ReadOverlay(root["overlay"]);
   if (DataNode consent = root["consent"]; consent.exists()) {
     if (auto mode = ConsentInformation::ParseMode(consent.String()))
       ConsentInformation::SetMode(*mode);

@@ -1,11 +1,14 @@
 #pragma once
-// Sets up the SDK stand-ins for a run from --ads, --consent and --sdk FILE (the file wins where both speak). The
-// file is JSON:
+// Sets up the SDK stand-ins for a run from --ads, --consent and --sdk FILE (the file wins where both speak); --ads
+// also sets the native-overlay plugin (nofill fails its loads, early-close closes its ads after 1 s). The file is JSON:
 //   "ads":         {"init": "ok|error|throw", "initDelay": s, "default": SCRIPT,
 //                   "formats": {"interstitial"|"rewarded"|"app_open"|...: SCRIPT}, "units": {"unit id": SCRIPT}}
 //                  SCRIPT = {"outcomes": ["fill"|"nofill"|"fail"|"early-close", ...] (the last repeats),
 //                            "loadDelay", "rewardAfter", "closeAfter", "earlyCloseAfter": s,
 //                            "paidMicros": n, "currency": "USD"}
+//   "overlay":     {"default": OVERLAY, "units": {"unit id": OVERLAY}}  (the native-overlay plugin)
+//                  OVERLAY = {"outcomes": ["fill"|"nofill"|"silent", ...], "loadSeconds", "closeAfter",
+//                             "clickAfter": s, "paidMicros": n, "currency": "USD", "errorMessage": text}
 //   "consent":     a --consent mode
 //   "analytics":   {"dependencies": "available|unavailable", "fetch": "ok|error|canceled",
 //                   "fetchStatus": "success|failure|pending", "failureReason": "invalid|throttled|error"}
