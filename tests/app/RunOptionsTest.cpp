@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,10 @@ TEST(SdkOptionsTest, TheSdkOptionsAcceptTheirValuesOnly) {
 class SdkScriptTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& text) {
-    path = std::filesystem::temp_directory_path() / "hm-sdk-script.json";
+    // One file per test and process: ctest runs these tests side by side.
+    path = std::filesystem::temp_directory_path() /
+           ("hm-sdk-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()) + ".json");
     std::ofstream(path) << text;
     return path.string();
   }
