@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -51,13 +54,15 @@ int FillEveryHouse() {
   return seated;
 }
 
-void Prepare(const char* name) {
+std::filesystem::path Prepare(const char* name) {
   Log::SetQuietInfo(true);
-  const auto dir = std::filesystem::temp_directory_path() / name;
+  // The process id keeps runs of two builds side by side apart.
+  const auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   Application::SetPersistentDataPath(dir.string());
   LayerTable::Install();
   Ombrel::PlayerData::Unload();
+  return dir;
 }
 
 // Loading scene to main scene; returns the frames it took.
@@ -78,7 +83,7 @@ Baseline baseline;
 
 void BM_CityTenMinutes(benchmark::State& state) {
   const float spawnFactor = static_cast<float>(state.range(0));
-  Prepare("hm-city-bench");
+  const auto dir = Prepare("hm-city-bench");
   for (auto _ : state) {
     Engine engine(EngineOptions{11});
     LoadCity(engine);
@@ -110,11 +115,12 @@ void BM_CityTenMinutes(benchmark::State& state) {
     engine.SendApplicationQuit();
   }
   Ombrel::PlayerData::Unload();
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CityTenMinutes)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_StartUp(benchmark::State& state) {
-  Prepare("hm-city-bench-start");
+  const auto dir = Prepare("hm-city-bench-start");
   for (auto _ : state) {
     const auto start = Clock::now();
     Engine engine(EngineOptions{11});
@@ -137,6 +143,7 @@ void BM_StartUp(benchmark::State& state) {
     engine.SendApplicationQuit();
   }
   Ombrel::PlayerData::Unload();
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StartUp)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
