@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/engine/GameObject.h"
+#include "scenes/HudParts.h"
 #include "platform/ui/SpriteAtlas.h"
 
 namespace Hoardmania::Scenes {
@@ -11,12 +12,7 @@ using namespace Platform;
 
 RectTransform* ScreenParts::Rect(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 position,
                                  Vector2 size) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetPivot(anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
+  return HudParts::Rect(name, parent, anchor, position, size);
 }
 
 RectTransform* ScreenParts::Fill(const std::string& name, RectTransform* parent, float inset) {
