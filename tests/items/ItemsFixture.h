@@ -90,6 +90,27 @@ class StandInRival : public Platform::Behaviour, public Ombrel::INpcKnockback {
   std::vector<Knock> knocks;
 };
 
+// A character body as the city sees one: tagged and layered, a solid capsule and a slightly larger trigger.
+inline GameObject* MakeCharacter(const char* name, const char* tag, Vector3 at) {
+  GameObject* go = GameObject::Create(name);
+  go->SetTag(tag);
+  const int layer = Platform::LayerMask::NameToLayer(tag);
+  if (layer >= 0) go->SetLayer(layer);
+  go->transform()->SetPosition(at);
+  auto* rb = go->AddComponent<Platform::Rigidbody>();
+  rb->SetFreezeRotation(true);
+  auto* capsule = go->AddComponent<Platform::CapsuleCollider>();
+  capsule->SetCenter({0.0f, 0.9f, 0.0f});
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.8f);
+  auto* feel = go->AddComponent<Platform::CapsuleCollider>();
+  feel->SetIsTrigger(true);
+  feel->SetCenter({0.0f, 0.9f, 0.0f});
+  feel->SetRadius(0.4f);
+  feel->SetHeight(2.0f);
+  return go;
+}
+
 // Houses from the house fixture, plus the recording player, the scripted ads and HUD, and characters to walk on items.
 class ItemsFixture : public HousesTest::HouseFixture {
  protected:
@@ -107,25 +128,7 @@ class ItemsFixture : public HousesTest::HouseFixture {
 
   // A character body tagged `tag` on its layer, standing at `at`, with a dynamic body, a solid capsule and, as the
   // avatar and rivals carry, a trigger capsule reaching to the ground.
-  static GameObject* Character(const char* name, const char* tag, Vector3 at) {
-    GameObject* go = GameObject::Create(name);
-    go->SetTag(tag);
-    const int layer = Platform::LayerMask::NameToLayer(tag);
-    if (layer >= 0) go->SetLayer(layer);
-    go->transform()->SetPosition(at);
-    auto* rb = go->AddComponent<Platform::Rigidbody>();
-    rb->SetFreezeRotation(true);
-    auto* capsule = go->AddComponent<Platform::CapsuleCollider>();
-    capsule->SetCenter({0.0f, 0.9f, 0.0f});
-    capsule->SetRadius(0.3f);
-    capsule->SetHeight(1.8f);
-    auto* feel = go->AddComponent<Platform::CapsuleCollider>();
-    feel->SetIsTrigger(true);
-    feel->SetCenter({0.0f, 0.9f, 0.0f});
-    feel->SetRadius(0.4f);
-    feel->SetHeight(2.0f);
-    return go;
-  }
+  static GameObject* Character(const char* name, const char* tag, Vector3 at) { return MakeCharacter(name, tag, at); }
   static GameObject* Avatar(Vector3 at) {
     GameObject* go = Character("Avatar", Ombrel::Utils::TagName::Tag_Player, at);
     go->AddComponent<Platform::CubelanePlayer>();

@@ -33,24 +33,7 @@ class MainSceneItemsTest : public HousesTest::MainSceneFixture {
     GameObject* pad = GameObject::Find("Pickup_shield_long");
     return pad->transform()->position() + Vector3{metres, 0.0f, 0.0f};
   }
-  static GameObject* Body(const char* name, const char* tag, Vector3 at) {
-    GameObject* go = GameObject::Create(name);
-    go->SetTag(tag);
-    go->SetLayer(Platform::LayerMask::NameToLayer(tag));
-    go->transform()->SetPosition(at);
-    auto* rb = go->AddComponent<Platform::Rigidbody>();
-    rb->SetFreezeRotation(true);
-    auto* capsule = go->AddComponent<Platform::CapsuleCollider>();
-    capsule->SetCenter({0.0f, 0.9f, 0.0f});
-    capsule->SetRadius(0.3f);
-    capsule->SetHeight(1.8f);
-    auto* feel = go->AddComponent<Platform::CapsuleCollider>();
-    feel->SetIsTrigger(true);
-    feel->SetCenter({0.0f, 0.9f, 0.0f});
-    feel->SetRadius(0.4f);
-    feel->SetHeight(2.0f);
-    return go;
-  }
+  static GameObject* Body(const char* name, const char* tag, Vector3 at) { return MakeCharacter(name, tag, at); }
   // The held item of `owner` made from its definition, as the equipment makes it.
   template <class T>
   T* Held(const char* itemId, GameObject* owner) {
