@@ -101,10 +101,11 @@ void EntityMovement::Arrive() {
   callback();
 }
 
-// Asked again every step, so the body always steers for the first corner after its own position.
+// Asked again every step, so the body always steers for the first corner after its own position. The memo spares
+// the searches a step in the same polygon towards the same target would repeat; the corners are drawn afresh.
 void EntityMovement::RefreshPath() {
   bool found = false;
-  Platform::NavMeshPathFinder::CalculatePath(BodyPosition(), targetDestination, Platform::NavMesh::AllAreas,
+  Platform::NavMeshPathFinder::CalculatePath(BodyPosition(), targetDestination, Platform::NavMesh::AllAreas, pathMemo_,
                                              [this, &found](const Platform::NavMeshPathResult& result) {
                                                if (!result.success || result.corners.empty()) return;
                                                pathPoints = result.corners;

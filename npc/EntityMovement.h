@@ -19,6 +19,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshPathMemo.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Ombrel::NPC {
@@ -82,6 +83,8 @@ class EntityMovement : public Platform::Behaviour {
   Platform::Vector3 BodyPosition() const;
   float BodySpeed() const;
   void PlaceBody(Platform::Vector3 position);
+
+  Platform::NavMeshPathMemo pathMemo_;  // what the last queries found, for the next step's query
 };
 
 }  // namespace Ombrel::NPC

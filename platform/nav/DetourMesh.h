@@ -1,6 +1,7 @@
 #pragma once
 // Inside platform/nav only: the Detour objects behind a NavMeshData. The query is declared after the mesh so it goes
 // first on destruction.
+#include <cstdint>
 #include <memory>
 
 #include <DetourNavMesh.h>
@@ -21,6 +22,7 @@ struct DetourMesh {
   int tiles = 0;
   int polygons = 0;
   int vertices = 0;
+  std::uint64_t serial = 0;  // set by NavMeshData, unique in the process: what a walker's path memo was found on
   unsigned int reportedFailures = 0;  // Detour failure details already logged, so a walker's every step stays quiet
 };
 

@@ -2,16 +2,19 @@
 
 #include <DetourStatus.h>
 
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/engine/Log.h"
 #include "platform/nav/DetourMesh.h"
-#include "platform/nav/NavTuning.h"
 
 namespace Platform {
 namespace {
+
+static_assert(sizeof(dtPolyRef) <= sizeof(std::uint64_t), "the path memo keeps polygon references in 64 bits");
 
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -20,6 +23,11 @@ struct Point {
 };
 
 Point ToPoint(Vector3 p) { return {{p.x, p.y, p.z}}; }
+
+// The end exactly as asked: equal bit patterns, so a memo never answers for a point a rounding error away.
+std::array<std::uint32_t, 3> Bits(Vector3 p) {
+  return {std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y), std::bit_cast<std::uint32_t>(p.z)};
+}
 
 // Logs a Detour failure the first time its kind shows up on this mesh; a walker repeats its query every step.
 void ReportFailure(DetourMesh& mesh, dtStatus status, const char* step) {
@@ -51,7 +59,64 @@ dtPolyRef FindNearest(DetourMesh& mesh, const dtQueryFilter& filter, const Point
 
 }  // namespace
 
-bool DetourPathQuery::Calculate(DetourMesh& mesh, Vector3 start, Vector3 end, int areaMask, NavMeshPath& path) {
+bool DetourPathQuery::MemoHoldsEnd(const NavMeshPathMemo& memo, const DetourMesh& mesh, const dtQueryFilter& filter,
+                                   Vector3 end) {
+  const std::array<std::uint32_t, 3> bits = Bits(end);
+  return memo.hasEnd_ && memo.meshSerial_ == mesh.serial && memo.includeFlags_ == filter.getIncludeFlags() &&
+         std::equal(bits.begin(), bits.end(), memo.endBits_);
+}
+
+// A pure function of the end, the filter and the mesh, so a remembered answer is the answer.
+dtPolyRef DetourPathQuery::EndPolygon(DetourMesh& mesh, const dtQueryFilter& filter, Vector3 end,
+                                      NavMeshPathMemo* memo, float onMesh[3], bool& failed) {
+  if (memo != nullptr && MemoHoldsEnd(*memo, mesh, filter, end)) {
+    std::copy(memo->endOnMesh_, memo->endOnMesh_ + 3, onMesh);
+    return static_cast<dtPolyRef>(memo->endRef_);
+  }
+  Point found{};
+  const dtPolyRef ref = FindNearest(mesh, filter, ToPoint(end), found, failed);
+  std::copy(found.v, found.v + 3, onMesh);
+  if (memo == nullptr || failed) return ref;
+  memo->Forget();  // a new end or mesh: the corridor found for the old one goes too
+  memo->meshSerial_ = mesh.serial;
+  memo->hasEnd_ = true;
+  const std::array<std::uint32_t, 3> bits = Bits(end);
+  std::copy(bits.begin(), bits.end(), memo->endBits_);
+  memo->includeFlags_ = filter.getIncludeFlags();
+  memo->endRef_ = ref;
+  std::copy(found.v, found.v + 3, memo->endOnMesh_);
+  return ref;
+}
+
+// Reused only from the polygon it was searched from, towards the end the memo holds (EndPolygon saw to that).
+bool DetourPathQuery::FindCorridor(DetourMesh& mesh, const dtQueryFilter& filter, dtPolyRef startRef,
+                                   dtPolyRef endRef, const float startOnMesh[3], const float endOnMesh[3],
+                                   NavMeshPathMemo* memo, Corridor& corridor, int& size, dtStatus& status) {
+  if (memo != nullptr && memo->hasCorridor_ && memo->startRef_ == startRef) {
+    size = static_cast<int>(memo->corridor_.size());
+    std::transform(memo->corridor_.begin(), memo->corridor_.end(), corridor.begin(),
+                   [](std::uint64_t ref) { return static_cast<dtPolyRef>(ref); });
+    status = memo->corridorStatus_;
+    ++memo->reusedCorridors_;
+    return true;
+  }
+  size = 0;
+  status = mesh.query->findPath(startRef, endRef, startOnMesh, endOnMesh, &filter, corridor.data(), &size,
+                                static_cast<int>(corridor.size()));
+  if (dtStatusFailed(status) || size <= 0) {
+    ReportFailure(mesh, status, "searching the polygon corridor");
+    return false;
+  }
+  if (memo == nullptr || !memo->hasEnd_) return true;
+  memo->hasCorridor_ = true;
+  memo->startRef_ = startRef;
+  memo->corridor_.assign(corridor.begin(), corridor.begin() + size);
+  memo->corridorStatus_ = status;
+  return true;
+}
+
+bool DetourPathQuery::Calculate(DetourMesh& mesh, Vector3 start, Vector3 end, int areaMask, NavMeshPath& path,
+                                NavMeshPathMemo* memo) {
   path.ClearCorners();
   if (!mesh.query || !IsFinite(start) || !IsFinite(end)) return false;
 
@@ -62,17 +127,14 @@ bool DetourPathQuery::Calculate(DetourMesh& mesh, Vector3 start, Vector3 end, in
   bool failed = false;
   Point startOnMesh{}, endOnMesh{};
   const dtPolyRef startRef = FindNearest(mesh, filter, ToPoint(start), startOnMesh, failed);
-  const dtPolyRef endRef = failed ? 0 : FindNearest(mesh, filter, ToPoint(end), endOnMesh, failed);
+  const dtPolyRef endRef = failed ? 0 : EndPolygon(mesh, filter, end, memo, endOnMesh.v, failed);
   if (startRef == 0 || endRef == 0) return false;  // off the mesh, or outside the mask: an ordinary answer
 
-  std::array<dtPolyRef, NavTuning::kMaxPathPolygons> corridor{};
+  Corridor corridor{};
   int corridorSize = 0;
-  dtStatus status = mesh.query->findPath(startRef, endRef, startOnMesh.v, endOnMesh.v, &filter, corridor.data(),
-                                         &corridorSize, static_cast<int>(corridor.size()));
-  if (dtStatusFailed(status) || corridorSize <= 0) {
-    ReportFailure(mesh, status, "searching the polygon corridor");
+  dtStatus status = 0;
+  if (!FindCorridor(mesh, filter, startRef, endRef, startOnMesh.v, endOnMesh.v, memo, corridor, corridorSize, status))
     return false;
-  }
   // Out of search nodes or corridor room also ends short of the goal; Detour marks those partial as well.
   bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || corridor[corridorSize - 1] != endRef;
 

@@ -2,9 +2,17 @@
 // Inside platform/nav only: one path query on a Detour mesh, with its buffers on the stack. Steps: both ends to their
 // nearest polygons (within NavTuning's extents, through the area filter), the polygon corridor, the end clamped onto
 // the corridor's last polygon when the end was not reached, then the corners along the corridor. Every Detour status
-// is checked; an unexpected failure is logged once per kind of failure and answered with no path.
+// is checked; an unexpected failure is logged once per kind of failure and answered with no path. With a walker's
+// memo the end's polygon and the corridor come from it while they still hold (NavMeshPathMemo); the start's polygon,
+// the clamp and the corners are found afresh every time.
+#include <DetourNavMeshQuery.h>
+
+#include <array>
+
 #include "platform/engine/Vector3.h"
 #include "platform/nav/NavMeshPath.h"
+#include "platform/nav/NavMeshPathMemo.h"
+#include "platform/nav/NavTuning.h"
 
 namespace Platform {
 
@@ -12,7 +20,22 @@ struct DetourMesh;
 
 class DetourPathQuery {
  public:
-  static bool Calculate(DetourMesh& mesh, Vector3 start, Vector3 end, int areaMask, NavMeshPath& path);
+  // memo may be null: everything is searched afresh.
+  static bool Calculate(DetourMesh& mesh, Vector3 start, Vector3 end, int areaMask, NavMeshPath& path,
+                        NavMeshPathMemo* memo);
+
+ private:
+  using Corridor = std::array<dtPolyRef, NavTuning::kMaxPathPolygons>;
+
+  // The end's nearest polygon and the nearest point on it (0 when none lies within reach).
+  static dtPolyRef EndPolygon(DetourMesh& mesh, const dtQueryFilter& filter, Vector3 end, NavMeshPathMemo* memo,
+                              float onMesh[3], bool& failed);
+  // The corridor from startRef to endRef; false after a failed search (logged).
+  static bool FindCorridor(DetourMesh& mesh, const dtQueryFilter& filter, dtPolyRef startRef, dtPolyRef endRef,
+                           const float startOnMesh[3], const float endOnMesh[3], NavMeshPathMemo* memo,
+                           Corridor& corridor, int& size, dtStatus& status);
+  static bool MemoHoldsEnd(const NavMeshPathMemo& memo, const DetourMesh& mesh, const dtQueryFilter& filter,
+                           Vector3 end);
 };
 
 }  // namespace Platform

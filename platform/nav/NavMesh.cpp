@@ -6,17 +6,33 @@
 
 namespace Platform {
 
-bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPath& path) {
-  path.ClearCorners();
+namespace {
+
+// The current mesh, or nullptr; "no mesh" is logged once until a mesh arrives.
+NavMeshData* CurrentMeshForQuery() {
   Engine* engine = Engine::currentOrNull();
-  if (engine == nullptr) return false;
+  if (engine == nullptr) return nullptr;
   NavMeshSystem& system = engine->GetSystem<NavMeshSystem>();
   if (!system.data) {
     if (!system.reportedMissing) Log::Warning("NavMesh.CalculatePath: no navigation mesh is loaded");
     system.reportedMissing = true;
-    return false;
   }
-  return system.data->CalculatePath(sourcePosition, targetPosition, areaMask, path);
+  return system.data.get();
+}
+
+}  // namespace
+
+bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPath& path) {
+  path.ClearCorners();
+  NavMeshData* data = CurrentMeshForQuery();
+  return data != nullptr && data->CalculatePath(sourcePosition, targetPosition, areaMask, path);
+}
+
+bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPathMemo& memo,
+                            NavMeshPath& path) {
+  path.ClearCorners();
+  NavMeshData* data = CurrentMeshForQuery();
+  return data != nullptr && data->CalculatePath(sourcePosition, targetPosition, areaMask, memo, path);
 }
 
 void NavMesh::SetNavMeshData(std::unique_ptr<NavMeshData> data) {

@@ -14,6 +14,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavMeshPath.h"
+#include "platform/nav/NavMeshPathMemo.h"
 
 namespace Platform {
 
@@ -22,6 +23,9 @@ class NavMesh {
   static constexpr int AllAreas = -1;
 
   static bool CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPath& path);
+  // The same answer for a walker that asks again and again, reusing what its memo still holds (NavMeshPathMemo).
+  static bool CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPathMemo& memo,
+                            NavMeshPath& path);
 
   // Replaces the current mesh (nullptr removes it).
   static void SetNavMeshData(std::unique_ptr<NavMeshData> data);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Vector3.h"
 #include "platform/nav/NavMeshPath.h"
+#include "platform/nav/NavMeshPathMemo.h"
 
 namespace Platform {
 
@@ -23,6 +24,9 @@ class NavMeshData {
 
   // As NavMesh::CalculatePath, on this mesh.
   bool CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPath& path);
+  // The same answer for a walker that asks again and again, reusing what its memo holds (see NavMeshPathMemo).
+  bool CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPathMemo& memo,
+                     NavMeshPath& path);
 
  private:
   std::unique_ptr<DetourMesh> mesh_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Vector3.h"
+#include "platform/nav/NavMeshPathMemo.h"
 
 namespace Platform {
 
@@ -18,6 +19,9 @@ class NavMeshPathFinder {
  public:
   using Callback = std::function<void(const NavMeshPathResult&)>;
   static void CalculatePath(Vector3 start, Vector3 end, int areaMask, const Callback& onComplete);
+  // The same answer, reusing what the walker's memo still holds (NavMeshPathMemo).
+  static void CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPathMemo& memo,
+                            const Callback& onComplete);
 };
 
 }  // namespace Platform

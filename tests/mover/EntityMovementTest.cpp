@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/mover/MoverFixture.h"
 
 namespace MoverTest {
@@ -109,6 +111,28 @@ TEST_F(EntityMovementTest, APinnedWalkerIsPlacedAlongItsPathAndARivalIsSentHomeT
     EXPECT_FALSE(home->blackboard.isChasing);
     EXPECT_EQ(home->blackboard.currentState, KT52::NPC::NPCBlackboard::NPCState::ReturningHome);
   }
+}
+
+// Halfway there the mesh is rebaked with a block in the way (known to the mesh only): from the next step the walker
+// steers round it rather than along the corridor it had found on the old mesh, and still arrives.
+TEST_F(EntityMovementTest, ARebakeMidWalkIsFollowedAtTheNextStep) {
+  UseFlatNavMesh();
+  EntityMovement* mover = Walker({0, 0, -10});
+  engine->Step(kFrame);
+  bool arrived = false;
+  mover->MoveTo({0, 0, 10}, [&] { arrived = true; });
+  Run(1.0f);
+  ASSERT_EQ(mover->pathPoints.size(), 2u) << "a straight line on the open mesh";
+
+  Platform::NavMeshBuildInput input;
+  input.AddQuad({-40, 0, -40}, {-40, 0, 40}, {40, 0, 40}, {40, 0, -40});
+  input.AddObstacle({0.0f, 1.0f, 0.0f}, {5.0f, 1.0f, 1.0f});
+  Platform::NavMesh::SetNavMeshData(Platform::NavMeshBuilder::Build(input));
+  engine->Step(kFrame);
+  ASSERT_GE(mover->pathPoints.size(), 3u);
+  EXPECT_GE(std::fabs(mover->pathPoints[1].x), 5.0f) << "the next corner is a corner of the block";
+  Run(12.0f);
+  EXPECT_TRUE(arrived);
 }
 
 }  // namespace

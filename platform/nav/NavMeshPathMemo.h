@@ -1,0 +1,49 @@
+#pragma once
+// What one walker's last path queries found, kept so that its next query can skip the searches whose answers have
+// not changed. A walker asks from where it stands to where it goes every physics step, and most of those steps stand
+// in the same polygon with the same end:
+//   - the end's nearest polygon and point are a pure function of the end, the area mask and the mesh: reused while
+//     those three stay, with the very same answer;
+//   - the polygon corridor is reused while the start polygon, the end, the area mask and the mesh stay. A fresh search
+//     costs its first hop from the start point, so near a tie between two ways out of the start polygon it could
+//     pick the other way; the corners are still drawn from the current start point every time.
+// A new mesh (a rebake, a new engine) drops it all: each mesh carries its own serial number, never a reused address.
+// One end and one corridor of at most NavTuning::kMaxPathPolygons polygons: its size is bounded. Main thread only,
+// like every query; one memo per walker.
+#include <cstdint>
+#include <vector>
+
+namespace Platform {
+
+class NavMeshPathMemo {
+ public:
+  // Forgets what was found: the next query is answered from scratch.
+  void Forget() {
+    meshSerial_ = 0;
+    hasEnd_ = false;
+    hasCorridor_ = false;
+    corridor_.clear();
+  }
+
+  // Queries whose corridor came from the memo, since it was made (for tests and benchmarks).
+  std::uint64_t reusedCorridors() const { return reusedCorridors_; }
+
+ private:
+  friend class DetourPathQuery;
+
+  std::uint64_t meshSerial_ = 0;  // 0: holds nothing
+  // The end as asked (bit patterns, so the comparison is exact) and the polygon filter it was asked through.
+  bool hasEnd_ = false;
+  std::uint32_t endBits_[3] = {0, 0, 0};
+  std::uint32_t includeFlags_ = 0;
+  std::uint64_t endRef_ = 0;  // 0: no polygon within reach of the end (an answer too)
+  float endOnMesh_[3] = {0.0f, 0.0f, 0.0f};
+  // The corridor found from startRef_ to endRef_, and the status its search ended with.
+  bool hasCorridor_ = false;
+  std::uint64_t startRef_ = 0;
+  std::vector<std::uint64_t> corridor_;
+  std::uint32_t corridorStatus_ = 0;
+  std::uint64_t reusedCorridors_ = 0;
+};
+
+}  // namespace Platform
