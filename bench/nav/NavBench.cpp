@@ -43,15 +43,16 @@ void BM_BuildCityNavMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildCityNavMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+struct Trip {
+  Vector3 from, to;
+};
+const Trip kTrips[] = {
+    {{30.0f, 17.0f, 15.0f}, {33.0f, 22.0f, 33.0f}},  // the street to the first lot's upper floor (~30 m walked)
+    {{5.0f, 17.0f, 5.0f}, {153.0f, 22.0f, 153.0f}},  // the corner gate to the far lot's upper floor (~250 m)
+};
+
 // One walker's step: a path from where it stands to where it is going. range(0) picks the trip.
 void BM_CityPathQuery(benchmark::State& state) {
-  struct Trip {
-    Vector3 from, to;
-  };
-  static const Trip kTrips[] = {
-      {{30.0f, 17.0f, 15.0f}, {33.0f, 22.0f, 33.0f}},  // the street to the first lot's upper floor (~30 m walked)
-      {{5.0f, 17.0f, 5.0f}, {153.0f, 22.0f, 153.0f}},  // the corner gate to the far lot's upper floor (~250 m)
-  };
   const Trip& trip = kTrips[state.range(0)];
   NavMeshData& mesh = CityMesh();
   NavMeshPath path;
@@ -60,5 +61,18 @@ void BM_CityPathQuery(benchmark::State& state) {
   state.counters["complete"] = path.status == Platform::NavMeshPathStatus::PathComplete ? 1 : 0;
 }
 BENCHMARK(BM_CityPathQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same step for a walker whose memo holds its end and its corridor: still in the polygon it last asked from.
+void BM_CityPathQueryRemembered(benchmark::State& state) {
+  const Trip& trip = kTrips[state.range(0)];
+  NavMeshData& mesh = CityMesh();
+  Platform::NavMeshPathMemo memo;
+  NavMeshPath path;
+  mesh.CalculatePath(trip.from, trip.to, -1, memo, path);
+  for (auto _ : state) benchmark::DoNotOptimize(mesh.CalculatePath(trip.from, trip.to, -1, memo, path));
+  state.counters["corners"] = static_cast<double>(path.corners.size());
+  state.counters["reused"] = static_cast<double>(memo.reusedCorridors());
+}
+BENCHMARK(BM_CityPathQueryRemembered)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
