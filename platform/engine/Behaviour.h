@@ -13,6 +13,7 @@
 // the behaviour stops its routines; disabling it does not (as in the engine the game was written for). Delayed calls
 // (Invoke) run on game time and die with the behaviour or through CancelInvoke.
 // Anything may be destroyed inside any callback; it stays usable until the end of the frame.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,9 +34,10 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The empty defaults mark the pass idle, so the engine stops calling a pass a behaviour does not override.
+  virtual void Update() { idlePasses_ |= kIdleUpdate; }
+  virtual void FixedUpdate() { idlePasses_ |= kIdleFixedUpdate; }
+  virtual void LateUpdate() { idlePasses_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -66,6 +68,8 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableSent_ = false;  // OnEnable was sent without a matching OnDisable
+  static constexpr uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
+  uint8_t idlePasses_ = 0;
 };
 
 }  // namespace Platform

@@ -6,8 +6,6 @@ namespace Platform {
 
 Component::Component() : Object("") {}
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::tag() const { return gameObject_->tag(); }
 
 bool Component::IsDestroying() const {

@@ -13,7 +13,7 @@ class Transform;
 class Component : public Object {
  public:
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
   bool IsDestroying() const override;
@@ -35,6 +35,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's Transform, which lives as long as the object
 };
 
 }  // namespace Platform

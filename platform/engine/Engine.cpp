@@ -66,11 +66,11 @@ void Engine::Frame(float unscaledDt) {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  ForEachLiveBehaviour([](Behaviour* b) { b->Update(); });
+  RunPass(updaters_, Behaviour::kIdleUpdate, [](Behaviour* b) { b->Update(); });
   RunRoutines(false);
   RunInvokes();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTweens();
-  ForEachLiveBehaviour([](Behaviour* b) { b->LateUpdate(); });
+  RunPass(lateUpdaters_, Behaviour::kIdleLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
   RunRoutines(true);
   ProcessDestroyQueue();
   if (PlayerPrefs::dirty()) PlayerPrefs::Save();
@@ -94,47 +94,57 @@ void Engine::RunFixedSteps() {
     fixedAccumulator_ -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    ForEachLiveBehaviour([](Behaviour* b) { b->FixedUpdate(); });
+    RunPass(fixedUpdaters_, Behaviour::kIdleFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(static_cast<float>(step));
     time_.inFixedStep = false;
   }
 }
 
+// Each pass walks its own list in the order behaviours were added. A behaviour whose pass turned out to be the empty
+// default leaves that list, and freed ones are dropped, after the pass.
 template <class F>
-void Engine::ForEachLiveBehaviour(F&& f) {
-  const size_t count = behaviours_.size();
-  bool sawDead = false;
+void Engine::RunPass(std::vector<Handle<Behaviour>>& list, uint8_t idleBit, F&& f) {
+  const size_t count = list.size();
+  bool prune = false;
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i].get();
+    Behaviour* b = list[i].get();
     if (b == nullptr) {
-      sawDead = true;
+      prune = true;
       continue;
     }
     if (!b->started_ || !b->enableSent_) continue;
     f(b);
+    if ((b->idlePasses_ & idleBit) != 0) prune = true;
   }
-  if (sawDead)
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](const auto& h) { return !h; }),
-                      behaviours_.end());
+  if (!prune) return;
+  std::erase_if(list, [idleBit](const Handle<Behaviour>& h) {
+    const Behaviour* b = h.get();
+    return b == nullptr || (b->idlePasses_ & idleBit) != 0;
+  });
 }
 
 void Engine::RunStarts() {
   // Start may create objects that need their own Start in this same pass; loop until none is left. Only behaviours
   // that never started are looked at: a disabled one waits in the list until it is enabled.
   for (int guard = 0; guard < 16; ++guard) {
-    bool any = false;
+    bool any = false, sawFreed = false;
     const size_t count = pendingStarts_.size();
     for (size_t i = 0; i < count; ++i) {
       Behaviour* b = pendingStarts_[i].get();
-      if (b == nullptr || b->started_ || !b->enableSent_) continue;
+      if (b == nullptr) {
+        sawFreed = true;
+        continue;
+      }
+      if (b->started_ || !b->enableSent_) continue;
       b->started_ = true;
       any = true;
       b->Start();
     }
-    std::erase_if(pendingStarts_, [](const Handle<Behaviour>& h) {
-      const Behaviour* b = h.get();
-      return b == nullptr || b->started_;
-    });
+    if (any || sawFreed)
+      std::erase_if(pendingStarts_, [](const Handle<Behaviour>& h) {
+        const Behaviour* b = h.get();
+        return b == nullptr || b->started_;
+      });
     if (!any) return;
   }
 }

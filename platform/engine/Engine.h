@@ -149,7 +149,7 @@ class Engine {
   void RunFixedSteps();
   void RunStarts();
   template <class F>
-  void ForEachLiveBehaviour(F&& f);
+  void RunPass(std::vector<Handle<Behaviour>>& list, uint8_t idleBit, F&& f);
   void RunRoutines(bool endOfFrame);
   bool RoutineReady(const RoutineEntry& e, bool endOfFrame) const;
   void ResumeRoutine(RoutineEntry& e);
@@ -175,7 +175,8 @@ class Engine {
   TimeState time_;
   double fixedAccumulator_ = 0.0;
   std::map<uint32_t, std::unique_ptr<GameObject>> objects_;
-  std::vector<Handle<Behaviour>> behaviours_;
+  std::vector<Handle<Behaviour>> behaviours_;  // every behaviour, in the order added; freed ones pruned each frame
+  std::vector<Handle<Behaviour>> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Handle<Behaviour>> pendingWake_;
   std::vector<Handle<Behaviour>> pendingStarts_;  // not started yet, in the order of behaviours_
   int constructionDepth_ = 0;

@@ -36,6 +36,9 @@ void Engine::OnComponentAdded(Component* component) {
   auto* b = dynamic_cast<Behaviour*>(component);
   if (b == nullptr) return;
   behaviours_.emplace_back(b);
+  fixedUpdaters_.emplace_back(b);
+  updaters_.emplace_back(b);
+  lateUpdaters_.emplace_back(b);
   pendingStarts_.emplace_back(b);
   if (constructing()) {
     pendingWake_.emplace_back(b);
@@ -140,8 +143,10 @@ void Engine::ProcessDestroyQueue() {
     else if (auto* c = dynamic_cast<Component*>(o))
       DestroyComponentNow(c);
   }
+  const bool freedAny = !destroyQueue_.empty();
   destroyQueue_.clear();
   CollectRoutines();
+  if (freedAny) std::erase_if(behaviours_, [](const Handle<Behaviour>& h) { return !h; });
 }
 
 namespace {
@@ -175,6 +180,7 @@ void Engine::DestroyObjectNow(GameObject* object) {
   if (!object->transform() || object != tree.front().get()) return;
   if (Transform* parent = object->transform()->parent()) parent->RemoveChild(object->transform());
   object->transform()->parent_ = nullptr;
+  GameObject::NoteStructureChange();
   FreeTree(object);
 }
 

@@ -10,6 +10,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
   auto t = std::make_unique<Transform>();
   transform_ = t.get();
   t->gameObject_ = this;
+  t->transform_ = transform_;
   t->SetName(this->name());
   components_.push_back(std::move(t));
 }
@@ -68,6 +69,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->transform_ = transform_;
   raw->SetName(name());
   lookups_.clear();
   components_.push_back(std::move(component));

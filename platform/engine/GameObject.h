@@ -33,7 +33,15 @@ class GameObject : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(const std::string& tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+  void SetLayer(int layer) {
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    ++structureVersion_;
+  }
+  // Bumped by every change of a parent or a layer anywhere, so a system that follows those skips a quiet step.
+  static uint64_t structureVersion() { return structureVersion_; }
+  static void NoteStructureChange() { ++structureVersion_; }
   int sceneHandle() const { return scene_; }
 
   bool IsDestroying() const override;
@@ -127,6 +135,7 @@ class GameObject : public Object {
   int layer_ = 0;
   int scene_ = 0;
   bool activeSelf_ = true;
+  static inline uint64_t structureVersion_ = 0;
 };
 
 template <class T>

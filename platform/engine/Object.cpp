@@ -1,67 +1,47 @@
 #include "platform/engine/Object.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "platform/engine/Engine.h"
 
 namespace Platform {
 
-namespace {
-
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
-
-struct Registry {
-  std::vector<Slot> slots;
-  std::vector<uint32_t> freeSlots;
-  size_t live = 0;
-  uint32_t nextInstanceId = 1;
-};
-
-Registry& registry() {
-  static Registry r;
-  return r;
-}
-
-}  // namespace
-
-Object* ObjectRegistry::Resolve(uint32_t index, uint32_t generation) {
-  Registry& r = registry();
-  if (index >= r.slots.size()) return nullptr;
-  const Slot& s = r.slots[index];
-  return s.generation == generation ? s.object : nullptr;
+void ObjectRegistry::Grow() {
+  const uint32_t capacity = capacity_ == 0 ? 1024 : capacity_ * 2;
+  auto* slots = new Slot[capacity];
+  auto* freeSlots = new uint32_t[capacity];
+  std::copy(slots_, slots_ + size_, slots);
+  std::copy(freeSlots_, freeSlots_ + freeCount_, freeSlots);
+  delete[] slots_;
+  delete[] freeSlots_;
+  slots_ = slots;
+  freeSlots_ = freeSlots;
+  capacity_ = capacity;
 }
 
 void ObjectRegistry::Acquire(Object* object, uint32_t& index, uint32_t& generation) {
-  Registry& r = registry();
-  if (!r.freeSlots.empty()) {
-    index = r.freeSlots.back();
-    r.freeSlots.pop_back();
+  if (freeCount_ > 0) {
+    index = freeSlots_[--freeCount_];
   } else {
-    index = static_cast<uint32_t>(r.slots.size());
-    r.slots.push_back({});
+    if (size_ == capacity_) Grow();
+    index = size_++;
   }
-  r.slots[index].object = object;
-  generation = r.slots[index].generation;
-  ++r.live;
+  slots_[index].object = object;
+  generation = slots_[index].generation;
+  ++live_;
 }
 
 void ObjectRegistry::Release(uint32_t index) {
-  Registry& r = registry();
-  if (index >= r.slots.size() || r.slots[index].object == nullptr) return;
-  r.slots[index].object = nullptr;
-  ++r.slots[index].generation;
-  r.freeSlots.push_back(index);
-  --r.live;
+  if (index >= size_ || slots_[index].object == nullptr) return;
+  slots_[index].object = nullptr;
+  ++slots_[index].generation;
+  freeSlots_[freeCount_++] = index;
+  --live_;
 }
-
-size_t ObjectRegistry::LiveCount() { return registry().live; }
 
 Object::Object(std::string name) : name_(std::move(name)) {
   ObjectRegistry::Acquire(this, slot_, generation_);
-  instanceId_ = registry().nextInstanceId++;
+  instanceId_ = ObjectRegistry::nextInstanceId_++;
 }
 
 Object::~Object() { ObjectRegistry::Release(slot_); }

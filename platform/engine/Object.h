@@ -40,13 +40,35 @@ class Object {
   bool destroying_ = false;
 };
 
-// The registry behind handles; used by Handle and Object only. Main thread only.
+// The registry behind handles; used by Handle and Object only. Main thread only. Resolving is on every hot path (each
+// handle dereference), so it is a plain table read inline; the table is never freed, so objects that outlive static
+// destruction still release their slots safely.
 class ObjectRegistry {
  public:
-  static Object* Resolve(uint32_t index, uint32_t generation);
+  static Object* Resolve(uint32_t index, uint32_t generation) {
+    if (index >= size_) return nullptr;
+    const Slot& s = slots_[index];
+    return s.generation == generation ? s.object : nullptr;
+  }
   static void Acquire(Object* object, uint32_t& index, uint32_t& generation);
   static void Release(uint32_t index);
-  static size_t LiveCount();
+  static size_t LiveCount() { return live_; }
+
+ private:
+  friend class Object;
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  static void Grow();
+
+  static inline Slot* slots_ = nullptr;
+  static inline uint32_t size_ = 0;
+  static inline uint32_t capacity_ = 0;
+  static inline uint32_t* freeSlots_ = nullptr;
+  static inline uint32_t freeCount_ = 0;
+  static inline size_t live_ = 0;
+  static inline uint32_t nextInstanceId_ = 1;
 };
 
 }  // namespace Platform

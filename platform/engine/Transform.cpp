@@ -33,6 +33,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
 
   if (parent_ != nullptr) parent_->RemoveChild(this);
   parent_ = newParent;
+  GameObject::NoteStructureChange();
   if (parent_ != nullptr) {
     parent_->children_.push_back(this);
     gameObject()->SetSceneRecursive(parent_->gameObject()->sceneHandle());

@@ -150,6 +150,7 @@ void WorldImpl::RebuildCollider(Collider* c) {
 }
 
 void WorldImpl::Attach(ColliderEntry& e) {
+  triggerMemo_.Clear();
   Collider* c = e.collider;
   Transform* t = c->transform();
   e.built = ShapeFactory::Build(c->DescribeShape(), t->lossyScale());
@@ -194,6 +195,7 @@ void WorldImpl::Attach(ColliderEntry& e) {
 }
 
 void WorldImpl::Detach(ColliderEntry& e, bool rebuildBody) {
+  triggerMemo_.Clear();
   if (e.object) {
     world.removeCollisionObject(e.object.get());
     e.object.reset();
@@ -256,6 +258,7 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
 }
 
 void WorldImpl::RebuildBody(BodyEntry& b) {
+  triggerMemo_.Clear();
   Rigidbody* rb = b.rigidbody;
   btRigidBody& body = *b.body;
   if (b.inWorld) {
@@ -351,6 +354,7 @@ void WorldImpl::Step(float dt) {
   world.stepSimulation(dt, 0, dt);
   WriteBodies();
   CollectContacts();
+  triggerMemo_.EndStep();
   contacts.Dispatch();
 }
 
@@ -358,6 +362,8 @@ void WorldImpl::Step(float dt) {
 void WorldImpl::PickUpObjectChanges() {
   const bool matrixChanged = matrixVersion_ != Physics::layerMatrixVersion();
   matrixVersion_ = Physics::layerMatrixVersion();
+  if (!matrixChanged && structureVersion_ == GameObject::structureVersion()) return;
+  structureVersion_ = GameObject::structureVersion();
   std::vector<ColliderEntry*> changed;
   for (auto& [id, e] : colliders)
     if (e->collider->gameObject()->layer() != e->layer || e->collider->transform()->parent() != e->parent)
@@ -437,7 +443,13 @@ void WorldImpl::TouchIfOverlapping(const btCollisionObject* a, const btCollision
       sb->getAabb(tb, bLo, bHi);
       for (int axis = 0; axis < 3; ++axis)
         if (aLo[axis] > bHi[axis] + kSlack || bLo[axis] > aHi[axis] + kSlack) return;
-      if (TriggerOverlap::Shapes(sa, ta, sb, tb)) contacts.Touch(SideOf(*ca), SideOf(*cb), true);
+      const TriggerMemo::Query q{(uint64_t{ca->id} << 32) | cb->id, sa, &ta, sb, &tb};
+      std::optional<bool> overlap = triggerMemo_.Find(q);
+      if (!overlap) {
+        overlap = TriggerOverlap::Shapes(sa, ta, sb, tb);
+        triggerMemo_.Store(q, *overlap);
+      }
+      if (*overlap) contacts.Touch(SideOf(*ca), SideOf(*cb), true);
     });
   });
 }

@@ -16,6 +16,7 @@
 #include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/ShapeFactory.h"
+#include "platform/physics/TriggerMemo.h"
 
 namespace Platform {
 class Collider;
@@ -102,7 +103,9 @@ class WorldImpl {
   void CollectContacts();
   ContactTracker::Side SideOf(const ColliderEntry& e) const;
 
+  TriggerMemo triggerMemo_;
   uint32_t matrixVersion_ = 0;
+  uint64_t structureVersion_ = ~uint64_t{0};  // GameObject::structureVersion() when changes were last picked up
   Vector3 gravity_;
 };
 
