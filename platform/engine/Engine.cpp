@@ -125,26 +125,26 @@ void Engine::RunPass(std::vector<Handle<Behaviour>>& list, uint8_t idleBit, F&& 
 
 void Engine::RunStarts() {
   // Start may create objects that need their own Start in this same pass; loop until none is left. Only behaviours
-  // that never started are looked at: a disabled one waits in the list until it is enabled.
-  for (int guard = 0; guard < 16; ++guard) {
-    bool any = false, sawFreed = false;
+  // that never started are looked at: a disabled one waits in the list until it is enabled. Most frames nothing is
+  // waiting to start (pooled objects sit disabled in the list), which the count of enabled, unstarted ones tells.
+  for (int guard = 0; guard < 16 && startable_ > 0; ++guard) {
+    bool any = false;
     const size_t count = pendingStarts_.size();
     for (size_t i = 0; i < count; ++i) {
       Behaviour* b = pendingStarts_[i].get();
-      if (b == nullptr) {
-        sawFreed = true;
-        continue;
-      }
-      if (b->started_ || !b->enableSent_) continue;
+      if (b == nullptr || b->started_ || !b->enableSent_) continue;
       b->started_ = true;
       any = true;
       b->Start();
     }
-    if (any || sawFreed)
-      std::erase_if(pendingStarts_, [](const Handle<Behaviour>& h) {
-        const Behaviour* b = h.get();
-        return b == nullptr || b->started_;
-      });
+    std::erase_if(pendingStarts_, [](const Handle<Behaviour>& h) {
+      const Behaviour* b = h.get();
+      return b == nullptr || b->started_;
+    });
+    startable_ = static_cast<int>(std::count_if(pendingStarts_.begin(), pendingStarts_.end(), [](const auto& h) {
+      const Behaviour* b = h.get();
+      return b != nullptr && b->enableSent_;
+    }));
     if (!any) return;
   }
 }

@@ -179,6 +179,7 @@ class Engine {
   std::vector<Handle<Behaviour>> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Handle<Behaviour>> pendingWake_;
   std::vector<Handle<Behaviour>> pendingStarts_;  // not started yet, in the order of behaviours_
+  int startable_ = 0;                             // of those, how many are enabled (OnEnable sent)
   int constructionDepth_ = 0;
   std::vector<Handle<Object>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;

@@ -60,12 +60,14 @@ void Engine::Wake(Behaviour* b) {
 void Engine::SendEnable(Behaviour* b) {
   if (b->enableSent_ || b->IsDestroying()) return;
   b->enableSent_ = true;
+  if (!b->started_) ++startable_;
   b->OnEnable();
 }
 
 void Engine::SendDisable(Behaviour* b) {
   if (!b->enableSent_) return;
   b->enableSent_ = false;
+  if (!b->started_) --startable_;
   b->OnDisable();
 }
 
@@ -146,7 +148,9 @@ void Engine::ProcessDestroyQueue() {
   const bool freedAny = !destroyQueue_.empty();
   destroyQueue_.clear();
   CollectRoutines();
-  if (freedAny) std::erase_if(behaviours_, [](const Handle<Behaviour>& h) { return !h; });
+  if (!freedAny) return;
+  std::erase_if(behaviours_, [](const Handle<Behaviour>& h) { return !h; });
+  std::erase_if(pendingStarts_, [](const Handle<Behaviour>& h) { return !h; });
 }
 
 namespace {

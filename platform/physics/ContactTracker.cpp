@@ -1,5 +1,6 @@
 #include "platform/physics/ContactTracker.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -43,48 +44,92 @@ std::vector<ContactPoint> AsSeenBy(const std::vector<ContactPoint>& lowView, boo
 
 }  // namespace
 
-ContactTracker::Pair& ContactTracker::Touch(const Side& a, const Side& b, bool trigger) {
-  const bool aLow = a.id < b.id;
-  auto [it, added] = current_.try_emplace(aLow ? KeyOf(a.id, b.id) : KeyOf(b.id, a.id));
-  if (added) {
-    it->second.low = aLow ? a : b;
-    it->second.high = aLow ? b : a;
-    it->second.trigger = trigger;
-  }
-  return it->second;
+void ContactTracker::BeginStep() {
+  current_.clear();
+  std::fill(index_.begin(), index_.end(), 0u);
 }
 
+void ContactTracker::Reindex(size_t slots) {
+  index_.assign(slots, 0u);
+  const size_t mask = index_.size() - 1;
+  for (size_t i = 0; i < current_.size(); ++i) {
+    size_t slot = std::hash<uint64_t>()(current_[i].key) & mask;
+    while (index_[slot] != 0) slot = (slot + 1) & mask;
+    index_[slot] = static_cast<uint32_t>(i + 1);
+  }
+}
+
+ContactTracker::Keyed& ContactTracker::Find(uint64_t key, bool& added) {
+  if ((current_.size() + 1) * 2 > index_.size()) Reindex(std::max<size_t>(64, index_.size() * 2));
+  const size_t mask = index_.size() - 1;
+  size_t slot = std::hash<uint64_t>()(key) & mask;
+  for (; index_[slot] != 0; slot = (slot + 1) & mask) {
+    Keyed& k = current_[index_[slot] - 1];
+    if (k.key != key) continue;
+    added = false;
+    return k;
+  }
+  current_.push_back({key, {}});
+  index_[slot] = static_cast<uint32_t>(current_.size());
+  added = true;
+  return current_.back();
+}
+
+ContactTracker::Pair& ContactTracker::Touch(const Side& a, const Side& b, bool trigger) {
+  const bool aLow = a.id < b.id;
+  bool added = false;
+  Pair& pair = Find(aLow ? KeyOf(a.id, b.id) : KeyOf(b.id, a.id), added).pair;
+  if (added) {
+    pair.low = aLow ? a : b;
+    pair.high = aLow ? b : a;
+    pair.trigger = trigger;
+  }
+  return pair;
+}
+
+// Both lists sorted by key: one walk finds the pairs that ended (or changed kind) and the ones that began.
 void ContactTracker::Dispatch() {
+  std::sort(current_.begin(), current_.end(), [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
   std::vector<Pair> exits;
   std::vector<Pair> enters;
-  for (auto& [key, pair] : previous_) {
-    auto now = current_.find(key);
-    if (now == current_.end() || now->second.trigger != pair.trigger) exits.push_back(pair);
+  size_t i = 0, j = 0;
+  while (i < previous_.size() || j < current_.size()) {
+    const bool takeOld = j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key);
+    const bool takeNew = i == previous_.size() || (j < current_.size() && current_[j].key < previous_[i].key);
+    if (takeOld) {
+      exits.push_back(previous_[i++].pair);
+      continue;
+    }
+    if (takeNew) {
+      enters.push_back(current_[j++].pair);
+      continue;
+    }
+    if (previous_[i].pair.trigger != current_[j].pair.trigger) {
+      exits.push_back(previous_[i].pair);
+      enters.push_back(current_[j].pair);
+    }
+    ++i;
+    ++j;
   }
-  for (auto& [key, pair] : current_) {
-    auto before = previous_.find(key);
-    if (before == previous_.end() || before->second.trigger != pair.trigger) enters.push_back(pair);
-  }
-  previous_ = std::move(current_);
+  std::swap(previous_, current_);
   current_.clear();
-  for (auto& [key, pair] : previous_) pair.contacts.clear();
+  std::fill(index_.begin(), index_.end(), 0u);
+  for (Keyed& k : previous_) k.pair.contacts.clear();
   for (const Pair& p : exits) Raise(p, false);
   for (const Pair& p : enters) Raise(p, true);
 }
 
 void ContactTracker::EndContactsOf(uint32_t colliderId) {
+  const auto involved = [colliderId](const Keyed& k) {
+    return k.pair.low.id == colliderId || k.pair.high.id == colliderId;
+  };
   std::vector<Pair> ended;
-  for (auto it = previous_.begin(); it != previous_.end();) {
-    if (it->second.low.id != colliderId && it->second.high.id != colliderId) {
-      ++it;
-      continue;
-    }
-    ended.push_back(std::move(it->second));
-    it = previous_.erase(it);
-  }
-  for (auto it = current_.begin(); it != current_.end();) {
-    bool involved = it->second.low.id == colliderId || it->second.high.id == colliderId;
-    it = involved ? current_.erase(it) : std::next(it);
+  for (const Keyed& k : previous_)
+    if (involved(k)) ended.push_back(k.pair);
+  std::erase_if(previous_, involved);
+  if (std::any_of(current_.begin(), current_.end(), involved)) {
+    std::erase_if(current_, involved);
+    Reindex(index_.size());
   }
   for (const Pair& p : ended) Raise(p, false);
 }
