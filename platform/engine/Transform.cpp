@@ -108,6 +108,15 @@ const Transform::WorldCache& Transform::World() const {
   return world_;
 }
 
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  const WorldCache& w = World();
+  if (w.inverseStamp != w.stamp) {
+    world_.inverse = w.matrix.inverse();
+    world_.inverseStamp = w.stamp;
+  }
+  return world_.inverse;
+}
+
 Vector3 Transform::position() const {
   return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }

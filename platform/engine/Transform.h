@@ -57,7 +57,7 @@ class Transform : public Component {
   Matrix4x4 localToWorldMatrix() const { return World().matrix; }
   // Differs from the last value read whenever the world pose may have changed since (never 0).
   uint64_t worldStamp() const { return World().stamp; }
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -74,6 +74,8 @@ class Transform : public Component {
   struct WorldCache {
     Matrix4x4 matrix;
     Quaternion rotation;
+    Matrix4x4 inverse;          // of matrix, filled on first use for this stamp
+    uint64_t inverseStamp = 0;  // the stamp inverse was computed for
     uint64_t stamp = 0;
     uint64_t parentStamp = 0;
     const Transform* parent = nullptr;
