@@ -128,5 +128,44 @@ TEST_F(ChangeTracking, StartsWaitForEnableAndKeepTheirOrder) {
   EXPECT_EQ(starts(), (std::vector<std::string>{"late.Start", "spawned.Update"}));
 }
 
+// A behaviour that leaves a pass to its empty default drops out of that pass only; the others keep their order,
+// a disabled one comes back when enabled, and one added during a pass waits for the next.
+class UpdateOnly : public Platform::Behaviour {
+ public:
+  UpdateOnly(std::vector<std::string>* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  void Update() override {
+    journal_->push_back(label_ + ".Update");
+    if (spawnOnce) gameObject()->AddComponent<UpdateOnly>(journal_, label_ + "-child");
+    spawnOnce = false;
+  }
+  bool spawnOnce = false;
+
+ private:
+  std::vector<std::string>* journal_;
+  std::string label_;
+};
+
+TEST_F(ChangeTracking, EachPassVisitsOnlyWhatItNeedsInTheOrderAdded) {
+  GameObject* go = GameObject::Create("go");
+  auto* a = go->AddComponent<UpdateOnly>(&journal, "a");
+  go->AddComponent<Recorder>(&journal, "r");
+  auto* b = go->AddComponent<UpdateOnly>(&journal, "b");
+  Step(3);  // the empty defaults have been seen once and dropped
+  journal.clear();
+  Step(1, 0.02f);  // exactly one fixed step
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.FixedUpdate", "a.Update", "r.Update", "b.Update", "r.LateUpdate"}));
+
+  a->SetEnabled(false);
+  b->spawnOnce = true;
+  journal.clear();
+  Step(1, 0.0f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.Update", "b.Update", "r.LateUpdate"}))
+      << "the disabled one is skipped and the one spawned during Update waits";
+  a->SetEnabled(true);
+  journal.clear();
+  Step(1, 0.0f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "r.Update", "b.Update", "b-child.Update", "r.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace EngineTest

@@ -1,5 +1,7 @@
-// Static colliders keep the broadphase box they were given until the world moves them, so a static collider moved
-// by its parent must be found where it went, by queries and by triggers, and no longer where it was.
+// What the world remembers between steps must answer as a fresh look would. Static colliders keep the broadphase box
+// they were given until the world moves them, so a static collider moved by its parent must be found where it went,
+// by queries and by triggers, and no longer where it was; a collider given a new parent or a trigger given a new
+// shape is rebuilt though nothing else changed; pairs that begin in one step are raised in collider order.
 #include "PhysicsFixture.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -55,6 +57,52 @@ TEST_F(MovedStatic, AReEnabledStaticColliderIsFoundWhereItStandsNow) {
   Step(2);
   EXPECT_FALSE(HitsAt(0));
   EXPECT_TRUE(HitsAt(7));
+}
+
+// The world looks for new parents only after a parent or layer changed somewhere; a box moved under a falling body
+// must become part of it, so the body lands on the floor instead of falling through with its box in tow.
+TEST_F(MovedStatic, AColliderGivenABodyAsParentJoinsIt) {
+  Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* faller = GameObject::Create("faller");
+  faller->transform()->SetPosition({0, 3, 0});
+  Body(faller, true);
+  GameObject* box = Box("box", {5, 5, 0}, {1, 1, 1});
+  Step(3);
+  box->transform()->SetParent(faller->transform(), false);
+  box->transform()->SetLocalPosition({0, 0, 0});
+  Step(150);
+  EXPECT_NEAR(faller->transform()->position().y, 0.5f, 0.05f);
+}
+
+// A standing trigger pair keeps its last answer only while shapes and poses are unchanged.
+TEST_F(MovedStatic, AShrunkTriggerAnswersAgainWhereItStands) {
+  GameObject* zone = Box("zone", {0, 0, 0}, {4, 1, 4}, "Default", true);
+  zone->AddComponent<ContactJournal>(&journal);
+  GameObject* walker = Box("walker", {1.5f, 0, 0}, {1, 1, 1}, "Npc");
+  Body(walker, false, true);
+  Step(3);
+  ASSERT_EQ(journal, std::vector<std::string>{"zone+walker"});
+  zone->GetComponent<BoxCollider>()->SetSize({1, 1, 1});
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"zone+walker", "zone-walker"}));
+  zone->GetComponent<BoxCollider>()->SetSize({4, 1, 4});
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"zone+walker", "zone-walker", "zone+walker"}));
+}
+
+TEST_F(MovedStatic, PairsBeginningInOneStepAreRaisedInColliderOrder) {
+  for (const char* name : {"first", "second", "third"}) Box(name, {0, 0, 0}, {2, 2, 2}, "Default", true);
+  GameObject* walker = Box("walker", {30, 0, 0}, {1, 1, 1}, "Npc");
+  Body(walker, false, true);
+  walker->AddComponent<ContactJournal>(&journal);
+  Step(2);
+  walker->transform()->SetPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"walker+first", "walker+second", "walker+third"}));
+  walker->transform()->SetPosition({30, 0, 0});
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"walker+first", "walker+second", "walker+third", "walker-first",
+                                               "walker-second", "walker-third"}));
 }
 
 }  // namespace
