@@ -7,6 +7,9 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include "platform/nav/NavPolyBounds.h"
+#include "platform/nav/NearestPolyQuery.h"
+
 namespace Platform {
 
 struct DetourMesh {
@@ -19,6 +22,9 @@ struct DetourMesh {
 
   std::unique_ptr<dtNavMesh, FreeMesh> mesh;
   std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
+  // Set up by NavMeshData once the tiles are in; the tiles never change after that.
+  NavPolyBounds polyBounds;
+  std::unique_ptr<NearestPolyQuery> nearest;
   int tiles = 0;
   int polygons = 0;
   int vertices = 0;

@@ -45,7 +45,8 @@ dtPolyRef FindNearest(DetourMesh& mesh, const dtQueryFilter& filter, const Point
   static constexpr float kExtents[3] = {NavTuning::kQueryHalfExtentXZ, NavTuning::kQueryHalfExtentY,
                                         NavTuning::kQueryHalfExtentXZ};
   dtPolyRef ref = 0;
-  const dtStatus status = mesh.query->findNearestPoly(p.v, kExtents, &filter, &ref, onMesh.v);
+  const dtStatus status = mesh.nearest ? mesh.nearest->Find(p.v, kExtents, filter, ref, onMesh.v)
+                                       : mesh.query->findNearestPoly(p.v, kExtents, &filter, &ref, onMesh.v);
   if (dtStatusFailed(status)) {
     ReportFailure(mesh, status, "finding the nearest polygon");
     failed = true;

@@ -19,7 +19,11 @@ std::uint64_t NextSerial() {
 }  // namespace
 
 NavMeshData::NavMeshData(std::unique_ptr<DetourMesh> mesh) : mesh_(std::move(mesh)) {
-  if (mesh_) mesh_->serial = NextSerial();
+  if (!mesh_) return;
+  mesh_->serial = NextSerial();
+  if (!mesh_->mesh || !mesh_->query) return;
+  mesh_->polyBounds.Build(*mesh_->mesh);
+  mesh_->nearest = std::make_unique<NearestPolyQuery>(*mesh_->query, mesh_->polyBounds);
 }
 NavMeshData::~NavMeshData() = default;
 

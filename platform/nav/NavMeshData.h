@@ -28,6 +28,9 @@ class NavMeshData {
   bool CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPathMemo& memo,
                      NavMeshPath& path);
 
+  // The Detour objects behind it (DetourMesh.h), for platform/nav and its tests.
+  DetourMesh* detour() { return mesh_.get(); }
+
  private:
   std::unique_ptr<DetourMesh> mesh_;
 };
