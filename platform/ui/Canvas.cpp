@@ -39,8 +39,15 @@ Canvas::Canvas() {
 Canvas::~Canvas() { CanvasRegistry::Leave(this); }
 
 void Canvas::SetRenderMode(RenderMode mode) {
+  if (mode != renderMode_) CanvasRegistry::MarkOrderChanged();
   renderMode_ = mode;
   Refresh();
+}
+
+void Canvas::SetSortingOrder(int order) {
+  if (order == sortingOrder_) return;
+  sortingOrder_ = order;
+  CanvasRegistry::MarkOrderChanged();
 }
 
 float Canvas::scaleFactor() const {
@@ -72,6 +79,11 @@ RectTransform* Canvas::rectTransform() const { return RectTransform::Ensure(game
 
 void Canvas::Refresh() {
   if (gameObject() == nullptr || renderMode_ != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
+  PlaceOnScreen();
+}
+
+void Canvas::PlaceOnScreen() {
+  if (renderMode_ != RenderMode::ScreenSpaceOverlay) return;
   float s = scaleFactor();
   float w = static_cast<float>(Screen::width());
   float h = static_cast<float>(Screen::height());

@@ -20,6 +20,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasTreeWatch.h"
 
 namespace Platform {
 
@@ -43,7 +44,7 @@ class Canvas : public Behaviour {
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode);
   int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order);
   Camera* worldCamera() const { return worldCamera_.get(); }
   void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
 
@@ -62,10 +63,19 @@ class Canvas : public Behaviour {
   void Awake() override { Refresh(); }
   void OnEnable() override { Refresh(); }
 
+  // The tree under this root canvas changed: its next update rebuilds and syncs it.
+  void MarkTreeChanged() { treeChanged_ = true; }
+
  private:
+  friend class CanvasRegistry;
+  // Refresh for a canvas known to be a root.
+  void PlaceOnScreen();
+
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
   Handle<Camera> worldCamera_;
+  bool treeChanged_ = true;
+  CanvasTreeWatch watch_;
 };
 
 }  // namespace Platform

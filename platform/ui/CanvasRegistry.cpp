@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasRegistry.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -8,34 +10,56 @@
 namespace Platform {
 
 void CanvasRegistry::Enter(Canvas* canvas) {
-  if (Engine* e = Engine::currentOrNull()) e->GetSystem<CanvasRegistry>().canvases_.push_back(canvas);
+  Engine* e = Engine::currentOrNull();
+  if (e == nullptr) return;
+  auto& registry = e->GetSystem<CanvasRegistry>();
+  registry.canvases_.push_back(canvas);
+  ++registry.version_;
 }
 
 void CanvasRegistry::Leave(Canvas* canvas) {
   Engine* e = Engine::currentOrNull();
   if (e == nullptr) return;
-  auto& list = e->GetSystem<CanvasRegistry>().canvases_;
+  auto& registry = e->GetSystem<CanvasRegistry>();
+  auto& list = registry.canvases_;
   list.erase(std::remove(list.begin(), list.end(), canvas), list.end());
+  ++registry.version_;
 }
 
-std::vector<Canvas*> CanvasRegistry::RootCanvasesInDrawOrder() const {
-  std::vector<Canvas*> out;
-  for (Canvas* c : canvases_)
-    if (c->isActiveAndEnabled() && !c->IsDestroying() && c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-    bool aOverlay = a->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-    bool bOverlay = b->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-    if (aOverlay != bOverlay) return !aOverlay;
-    return a->sortingOrder() < b->sortingOrder();
-  });
-  return out;
+void CanvasRegistry::MarkOrderChanged() {
+  if (Engine* e = Engine::currentOrNull())
+    if (auto* registry = e->FindSystem<CanvasRegistry>()) ++registry->version_;
+}
+
+// Inside a pass every write is the pass's own. Outside one, every canvas above the object is marked: the top-most
+// one updates the tree, and an inner one taken out later to stand on its own must not have missed the change.
+void CanvasRegistry::MarkChanged(const Component* at) {
+  if (passOf_ != nullptr) {
+    passChanged_ = true;
+    return;
+  }
+  if (at == nullptr || at->gameObject() == nullptr) return;
+  for (const Transform* t = at->transform(); t != nullptr; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>()) c->MarkTreeChanged();
 }
 
 void CanvasRegistry::UpdateCanvases() {
-  for (Canvas* c : RootCanvasesInDrawOrder()) {
-    c->Refresh();
-    LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());  // ends with a sync of the whole tree
-  }
+  updating_ = Roots();
+  for (Canvas* c : updating_) UpdateTree(c);
+}
+
+void CanvasRegistry::UpdateTree(Canvas* canvas) {
+  passOf_ = canvas;
+  passChanged_ = false;
+  canvas->PlaceOnScreen();
+  RectTransform* root = canvas->rectTransform();
+  const bool run = canvas->treeChanged_ || passChanged_ || !canvas->watch_.Matches(root);
+  if (run) LayoutRebuilder::ForceRebuildLayoutImmediate(root);  // ends with a sync of the whole tree
+  const bool changed = passChanged_;
+  passOf_ = nullptr;
+  if (!run) return;
+  canvas->treeChanged_ = changed;
+  canvas->watch_.Take(root);
 }
 
 }  // namespace Platform

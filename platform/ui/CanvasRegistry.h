@@ -2,15 +2,24 @@
 // Every canvas of the running engine, in creation order. At each frame's start (before pointer events) and end
 // (before drawing) it brings every root canvas up to date: overlay roots re-placed for the current screen, layout
 // groups and size fitters rebuilt, and every rectangle's Transform synced, so world positions read by game code and
-// drawn by the backend match the rectangles.
-#include <algorithm>
+// drawn by the backend match the rectangles. Headless runs do the same, since game code reads texts, positions and
+// hit-tests whether or not anyone draws.
+//
+// The rebuild and sync of a tree run only when something under it changed: the UI's own setters mark their canvas
+// (MarkChanged), and a CanvasTreeWatch catches what the engine changes behind the UI's back. A pass that itself
+// moved something is repeated at the next update, until a pass changes nothing; after that, the same tree gives the
+// same answers, so skipping it leaves every value as a pass would have. The list of root canvases is kept too (see
+// RootCanvasList); canvases entering or leaving and changes of render mode or sorting order renew it.
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/ui/RootCanvasList.h"
 
 namespace Platform {
 
 class Canvas;
+class Component;
 
 class CanvasRegistry : public EngineSystem {
  public:
@@ -20,13 +29,27 @@ class CanvasRegistry : public EngineSystem {
 
   const std::vector<Canvas*>& canvases() const { return canvases_; }
   // Active, enabled root canvases in the order they are drawn (see Canvas).
-  std::vector<Canvas*> RootCanvasesInDrawOrder() const;
+  std::vector<Canvas*> RootCanvasesInDrawOrder() const { return Roots(); }
 
   static void Enter(Canvas* canvas);
   static void Leave(Canvas* canvas);
+  // Something the layout or the sync reads changed on this component's object: the canvases above it update their
+  // trees again. Objects under no canvas need nothing.
+  static void MarkChanged(const Component* at);
+  // A render mode or sorting order changed: the draw order is worked out again.
+  static void MarkOrderChanged();
 
  private:
+  const std::vector<Canvas*>& Roots() const { return roots_.For(canvases_, version_); }
+  void UpdateTree(Canvas* canvas);
+
   std::vector<Canvas*> canvases_;
+  uint64_t version_ = 0;
+  mutable RootCanvasList roots_;
+  std::vector<Canvas*> updating_;  // this update's roots (the list may be renewed while it runs)
+  // The canvas whose pass is running, and whether anything changed during it.
+  static inline const Canvas* passOf_ = nullptr;
+  static inline bool passChanged_ = false;
 };
 
 }  // namespace Platform

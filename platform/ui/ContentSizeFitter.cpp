@@ -1,12 +1,23 @@
 #include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Platform {
+
+void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
+  horizontal_ = mode;
+  CanvasRegistry::MarkChanged(this);
+}
+
+void ContentSizeFitter::SetVerticalFit(FitMode mode) {
+  vertical_ = mode;
+  CanvasRegistry::MarkChanged(this);
+}
 
 void ContentSizeFitter::Fit() {
   auto* rt = GetComponent<RectTransform>();

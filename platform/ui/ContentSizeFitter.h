@@ -11,9 +11,9 @@ class ContentSizeFitter : public Behaviour {
   enum class FitMode { Unconstrained, PreferredSize };
 
   FitMode horizontalFit() const { return horizontal_; }
-  void SetHorizontalFit(FitMode mode) { horizontal_ = mode; }
+  void SetHorizontalFit(FitMode mode);
   FitMode verticalFit() const { return vertical_; }
-  void SetVerticalFit(FitMode mode) { vertical_ = mode; }
+  void SetVerticalFit(FitMode mode);
 
   void Fit();
 

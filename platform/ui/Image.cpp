@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine/Mathf.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -64,6 +65,12 @@ std::vector<Polygon> Sector(const Rect& r, Vector2 c, float start, float sweep) 
 }  // namespace
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+
+void Image::SetSprite(SpriteRef sprite) {
+  if (sprite == sprite_) return;
+  sprite_ = std::move(sprite);
+  CanvasRegistry::MarkChanged(this);
+}
 
 Vector2 Image::preferredSize() const { return sprite_ ? sprite_->size : Vector2::zero(); }
 

@@ -20,7 +20,7 @@ class Image : public Graphic {
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
   const SpriteRef& sprite() const { return sprite_; }
-  void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(SpriteRef sprite);  // a size fitter may follow the sprite
   Type type() const { return type_; }
   void SetType(Type type) { type_ = type; }
   FillMethod fillMethod() const { return fillMethod_; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -24,6 +25,19 @@ float AcrossFactor(TextAnchor a) { return static_cast<float>(static_cast<int>(a)
 float DownFactor(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 }  // namespace
+
+template <class V>
+void LayoutGroup::Store(V& field, const V& value) {
+  field = value;
+  CanvasRegistry::MarkChanged(this);
+}
+
+void LayoutGroup::SetDirection(Direction d) { Store(direction_, d); }
+void LayoutGroup::SetPadding(const RectOffset& p) { Store(padding_, p); }
+void LayoutGroup::SetSpacing(Vector2 s) { Store(spacing_, s); }
+void LayoutGroup::SetChildAlignment(TextAnchor a) { Store(alignment_, a); }
+void LayoutGroup::SetCellSize(Vector2 s) { Store(cellSize_, s); }
+void LayoutGroup::SetConstraintCount(int n) { Store(constraintCount_, n < 0 ? 0 : n); }
 
 int LayoutGroup::Columns(float innerWidth, int count) const {
   if (constraintCount_ > 0) return constraintCount_;

@@ -4,7 +4,8 @@
 // constraintCount columns, or as many as fit when 0). Children keep their own sizes (grid cells set theirs to
 // cellSize); each child's anchors go to the top-left corner and its anchored position is set, its pivot kept. The
 // block of children sits in the rectangle by childAlignment; in a row or column each child is also aligned across.
-// It acts when layouts are rebuilt: every frame by the canvas registry, or at once by LayoutRebuilder.
+// It acts when layouts are rebuilt: by the canvas registry when its tree changed (setters here mark it), or at once
+// by LayoutRebuilder.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Vector2.h"
 
@@ -27,18 +28,18 @@ class LayoutGroup : public Behaviour {
   enum class Direction { Horizontal, Vertical, Grid };
 
   Direction direction() const { return direction_; }
-  void SetDirection(Direction d) { direction_ = d; }
+  void SetDirection(Direction d);
   const RectOffset& padding() const { return padding_; }
-  void SetPadding(const RectOffset& p) { padding_ = p; }
+  void SetPadding(const RectOffset& p);
   Vector2 spacing() const { return spacing_; }  // x between columns, y between rows; rows and columns use their axis
-  void SetSpacing(Vector2 s) { spacing_ = s; }
-  void SetSpacing(float s) { spacing_ = {s, s}; }
+  void SetSpacing(Vector2 s);
+  void SetSpacing(float s) { SetSpacing(Vector2{s, s}); }
   TextAnchor childAlignment() const { return alignment_; }
-  void SetChildAlignment(TextAnchor a) { alignment_ = a; }
+  void SetChildAlignment(TextAnchor a);
   Vector2 cellSize() const { return cellSize_; }
-  void SetCellSize(Vector2 s) { cellSize_ = s; }
+  void SetCellSize(Vector2 s);
   int constraintCount() const { return constraintCount_; }
-  void SetConstraintCount(int n) { constraintCount_ = n < 0 ? 0 : n; }
+  void SetConstraintCount(int n);
 
   void Arrange();
   // The size the children need, padding included (what a ContentSizeFitter on this object fits to).
@@ -46,6 +47,8 @@ class LayoutGroup : public Behaviour {
 
  private:
   int Columns(float innerWidth, int count) const;
+  template <class V>
+  void Store(V& field, const V& value);
 
   Direction direction_ = Direction::Vertical;
   RectOffset padding_;

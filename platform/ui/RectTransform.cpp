@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasRegistry.h"
 
 namespace Platform {
 
@@ -68,7 +69,9 @@ void RectTransform::SyncIn(const Rect& parentRect) const {
   bool movedOutside = hasWritten_ ? (lp.x != written_.x || lp.y != written_.y) : (lp.x != 0.0f || lp.y != 0.0f);
   if (movedOutside) anchoredPosition_ = Vector2{lp.x, lp.y} - ref;
   Vector2 want = ref + anchoredPosition_;
-  if (want.x != lp.x || want.y != lp.y) t->SetLocalPosition({want.x, want.y, lp.z});
+  const bool moves = want.x != lp.x || want.y != lp.y;
+  if (moves) t->SetLocalPosition({want.x, want.y, lp.z});
+  if (movedOutside || moves || !hasWritten_ || want != written_) CanvasRegistry::MarkChanged(this);
   written_ = want;
   hasWritten_ = true;
 }
@@ -92,6 +95,7 @@ template <class F>
 void RectTransform::ChangeShape(F&& change) {
   SyncTree();
   change();
+  CanvasRegistry::MarkChanged(this);
   SyncTree();
 }
 
@@ -126,6 +130,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   Sync();
+  if (v != anchoredPosition_) CanvasRegistry::MarkChanged(this);
   anchoredPosition_ = v;
   Sync();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/RichTextParser.h"
@@ -80,6 +81,7 @@ void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   MarkDirty();
+  CanvasRegistry::MarkChanged(this);  // a size fitter may follow the text
 }
 void Text::SetColor(Color c) {
   Graphic::SetColor(c);
@@ -88,6 +90,7 @@ void Text::SetColor(Color c) {
 void Text::SetFontSize(float size) {
   fontSize_ = std::max(size, 1.0f);
   MarkDirty();
+  CanvasRegistry::MarkChanged(this);
 }
 void Text::SetAlignment(TextAlignment a) {
   alignment_ = a;
@@ -96,6 +99,7 @@ void Text::SetAlignment(TextAlignment a) {
 void Text::SetRichText(bool on) {
   richText_ = on;
   MarkDirty();
+  CanvasRegistry::MarkChanged(this);
 }
 void Text::SetEnableWordWrapping(bool on) {
   wrap_ = on;
