@@ -26,6 +26,12 @@ void CanvasRegistry::Leave(Canvas* canvas) {
   ++registry.version_;
 }
 
+void CanvasRegistry::MarkAllChanged() {
+  if (Engine* e = Engine::currentOrNull())
+    if (auto* registry = e->FindSystem<CanvasRegistry>())
+      for (Canvas* c : registry->canvases_) c->MarkTreeChanged();
+}
+
 void CanvasRegistry::MarkOrderChanged() {
   if (Engine* e = Engine::currentOrNull())
     if (auto* registry = e->FindSystem<CanvasRegistry>()) ++registry->version_;
@@ -52,13 +58,15 @@ void CanvasRegistry::UpdateTree(Canvas* canvas) {
   passOf_ = canvas;
   passChanged_ = false;
   canvas->PlaceOnScreen();
+  const bool run = canvas->treeChanged_ || passChanged_ || !canvas->watch_.Matches(canvas->gameObject()->transform());
+  if (!run) {
+    passOf_ = nullptr;
+    return;
+  }
   RectTransform* root = canvas->rectTransform();
-  const bool run = canvas->treeChanged_ || passChanged_ || !canvas->watch_.Matches(root);
-  if (run) LayoutRebuilder::ForceRebuildLayoutImmediate(root);  // ends with a sync of the whole tree
-  const bool changed = passChanged_;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(root);  // ends with a sync of the whole tree
+  canvas->treeChanged_ = passChanged_;
   passOf_ = nullptr;
-  if (!run) return;
-  canvas->treeChanged_ = changed;
   canvas->watch_.Take(root);
 }
 

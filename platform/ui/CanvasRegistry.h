@@ -36,6 +36,8 @@ class CanvasRegistry : public EngineSystem {
   // Something the layout or the sync reads changed on this component's object: the canvases above it update their
   // trees again. Objects under no canvas need nothing.
   static void MarkChanged(const Component* at);
+  // Something every tree reads changed (text metrics): every canvas updates its tree again.
+  static void MarkAllChanged();
   // A render mode or sorting order changed: the draw order is worked out again.
   static void MarkOrderChanged();
 

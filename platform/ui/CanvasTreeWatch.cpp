@@ -24,13 +24,16 @@ void CanvasTreeWatch::Take(const RectTransform* root) {
     above_ = {p->GetInstanceID(), LastComponentId(go), ComponentCount(go), true, rect != nullptr,
               rect != nullptr ? rect->rect() : Rect{}};
   }
-  TakeNode(root->transform());
+  TakeNode(root->transform(), 0, 0);
   taken_ = true;
 }
 
-void CanvasTreeWatch::TakeNode(const Transform* t) {
+void CanvasTreeWatch::TakeNode(const Transform* t, uint32_t parent, uint32_t ordinal) {
   const GameObject* go = t->gameObject();
   Node node;
+  node.transform = t;
+  node.parent = parent;
+  node.ordinal = ordinal;
   node.id = t->GetInstanceID();
   node.lastComponentId = LastComponentId(go);
   node.componentCount = ComponentCount(go);
@@ -43,19 +46,35 @@ void CanvasTreeWatch::TakeNode(const Transform* t) {
     node.partCount = static_cast<uint32_t>(go->GetComponents<ContentSizeFitter>().size() +
                                            go->GetComponents<LayoutGroup>().size());
   }
+  const auto self = static_cast<uint32_t>(nodes_.size());
   nodes_.push_back(node);
-  for (const Transform* child : t->children()) TakeNode(child);
+  for (uint32_t i = 0; i < node.childCount; ++i) TakeNode(t->children()[i], self, i);
 }
 
-bool CanvasTreeWatch::Matches(const RectTransform* root) const {
-  if (!taken_ || !MatchAbove(root)) return false;
-  size_t node = 0;
+// A flat pass over the record, parents first: a node's recorded Transform is only read once its parent matched (so
+// the parent is alive with as many children as before) and holds it at the same place, which means it is alive too.
+// The component list is compared before the recorded layout parts are read: while it is unchanged they are alive.
+bool CanvasTreeWatch::Matches(const Transform* root) const {
+  if (!taken_ || !MatchAbove(root) || nodes_.front().transform != root) return false;
   size_t part = 0;
-  return MatchNode(root->transform(), node, part) && node == nodes_.size();
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& node = nodes_[i];
+    const Transform* t = node.transform;
+    if (i > 0 && nodes_[node.parent].transform->children()[node.ordinal] != t) return false;
+    const GameObject* go = t->gameObject();
+    const Vector3 local = t->localPosition();
+    if (t->GetInstanceID() != node.id || go->activeSelf() != node.active ||
+        ComponentCount(go) != node.componentCount || LastComponentId(go) != node.lastComponentId ||
+        local.x != node.local.x || local.y != node.local.y || t->children().size() != node.childCount)
+      return false;
+    for (uint32_t k = 0; k < node.partCount; ++k, ++part)
+      if (parts_[part].behaviour->enabled() != parts_[part].enabled) return false;
+  }
+  return true;
 }
 
-bool CanvasTreeWatch::MatchAbove(const RectTransform* root) const {
-  const Transform* p = root->transform()->parent();
+bool CanvasTreeWatch::MatchAbove(const Transform* root) const {
+  const Transform* p = root->parent();
   if ((p != nullptr) != above_.present) return false;
   if (p == nullptr) return true;
   const GameObject* go = p->gameObject();
@@ -63,24 +82,6 @@ bool CanvasTreeWatch::MatchAbove(const RectTransform* root) const {
       LastComponentId(go) != above_.lastComponentId)
     return false;
   return !above_.hasRect || go->GetComponent<RectTransform>()->rect() == above_.rect;
-}
-
-// The component list is compared before the recorded layout parts are read: while it is unchanged they are alive.
-bool CanvasTreeWatch::MatchNode(const Transform* t, size_t& index, size_t& part) const {
-  if (index >= nodes_.size()) return false;
-  const Node& node = nodes_[index++];
-  const GameObject* go = t->gameObject();
-  const Vector3 local = t->localPosition();
-  if (t->GetInstanceID() != node.id || go->activeSelf() != node.active || ComponentCount(go) != node.componentCount ||
-      LastComponentId(go) != node.lastComponentId || local.x != node.local.x || local.y != node.local.y)
-    return false;
-  for (uint32_t i = 0; i < node.partCount; ++i, ++part)
-    if (parts_[part].behaviour->enabled() != parts_[part].enabled) return false;
-  const std::vector<Transform*>& children = t->children();
-  if (children.size() != node.childCount) return false;
-  for (const Transform* child : children)
-    if (!MatchNode(child, index, part)) return false;
-  return true;
 }
 
 }  // namespace Platform

@@ -26,10 +26,13 @@ class CanvasTreeWatch {
   // Records the tree under root (root's own object included) as it is now.
   void Take(const RectTransform* root);
   // Whether the tree under root still reads as recorded; false before the first Take.
-  bool Matches(const RectTransform* root) const;
+  bool Matches(const Transform* root) const;
 
  private:
   struct Node {
+    const Transform* transform = nullptr;
+    uint32_t parent = 0;   // index of the parent's node (the root's is unused)
+    uint32_t ordinal = 0;  // place among the parent's children
     uint32_t id = 0;
     uint32_t lastComponentId = 0;
     uint32_t componentCount = 0;
@@ -52,11 +55,10 @@ class CanvasTreeWatch {
     Rect rect;
   };
 
-  void TakeNode(const Transform* t);
-  bool MatchNode(const Transform* t, size_t& node, size_t& part) const;
-  bool MatchAbove(const RectTransform* root) const;
+  void TakeNode(const Transform* t, uint32_t parent, uint32_t ordinal);
+  bool MatchAbove(const Transform* root) const;
 
-  std::vector<Node> nodes_;
+  std::vector<Node> nodes_;  // depth first, parents before children
   std::vector<Part> parts_;
   Above above_;
   bool taken_ = false;

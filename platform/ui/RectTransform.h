@@ -14,9 +14,9 @@
 // SetPosition, SetParent keeping the world position) anchoredPosition is taken from them; otherwise anchoredPosition
 // is kept and the local position follows the parent's rectangle (a parent resize moves anchored children, as the
 // anchors say). Every getter and setter syncs this element; setters that change the rectangle's size or pivot sync
-// the whole subtree at once; the canvas registry syncs every canvas at each frame's start and end. Local z, rotation
-// and scale always belong to the Transform. Sibling order is the Transform's child order (later siblings draw over
-// earlier ones). Main thread only.
+// the whole subtree at once; the canvas registry syncs a canvas's tree at each frame's start and end when something
+// under it changed (the setters tell it; see CanvasRegistry). Local z, rotation and scale always belong to the
+// Transform. Sibling order is the Transform's child order (later siblings draw over earlier ones). Main thread only.
 #include <string>
 
 #include "platform/engine/Component.h"

@@ -19,15 +19,20 @@ bool RootCanvasList::Holds(const std::vector<Canvas*>& canvases, uint64_t versio
   return true;
 }
 
+// For a drawn canvas the walk also reads each object's own destroy flag (Object's, not the whole-chain answer the
+// object itself gives), which together say whether the canvas is being destroyed, in one pass up.
 bool RootCanvasList::StillStands(const Canvas* canvas, const Standing& s) {
   if (canvas->enabled() != s.enabled) return false;
   if (!s.enabled || s.destroying) return true;
-  const Transform* t = canvas->transform();
+  if (s.drawn && canvas->Object::IsDestroying()) return false;
+  const Transform* t = canvas->gameObject()->transform();
   for (const Link& link : s.chain) {
-    if (t == nullptr || t->GetInstanceID() != link.id || t->gameObject()->activeSelf() != link.active) return false;
+    if (t == nullptr || t->GetInstanceID() != link.id) return false;
+    const GameObject* go = t->gameObject();
+    if (go->activeSelf() != link.active || (s.drawn && go->Object::IsDestroying())) return false;
     t = t->parent();
   }
-  return !s.drawn || (t == nullptr && !canvas->IsDestroying());
+  return !s.drawn || t == nullptr;
 }
 
 // Walks up until the first thing that keeps the canvas from being drawn on its own, remembering what it passed.
@@ -37,11 +42,12 @@ RootCanvasList::Standing RootCanvasList::StandingOf(const Canvas* canvas) {
   if (!s.enabled) return s;
   s.destroying = canvas->IsDestroying();
   if (s.destroying) return s;
-  for (const Transform* t = canvas->transform(); t != nullptr; t = t->parent()) {
+  const Transform* own = canvas->gameObject()->transform();
+  for (const Transform* t = own; t != nullptr; t = t->parent()) {
     const GameObject* go = t->gameObject();
     s.chain.push_back({t->GetInstanceID(), go->activeSelf()});
     if (!go->activeSelf()) return s;
-    if (t != canvas->transform() && go->GetComponent<Canvas>() != nullptr) return s;
+    if (t != own && go->GetComponent<Canvas>() != nullptr) return s;
   }
   s.drawn = true;
   return s;

@@ -1,5 +1,7 @@
 #include "platform/ui/TextMetrics.h"
 
+#include "platform/ui/CanvasRegistry.h"
+
 namespace Platform {
 
 namespace {
@@ -23,7 +25,14 @@ float TextMetrics::LineHeight(float fontSize) {
   return fontSize * 1.2f;
 }
 
-void TextMetrics::SetAdvance(AdvanceFn fn) { AdvanceHook() = std::move(fn); }
-void TextMetrics::SetLineHeight(LineHeightFn fn) { LineHook() = std::move(fn); }
+// Every label's preferred size may change, so every tree is laid out again.
+void TextMetrics::SetAdvance(AdvanceFn fn) {
+  AdvanceHook() = std::move(fn);
+  CanvasRegistry::MarkAllChanged();
+}
+void TextMetrics::SetLineHeight(LineHeightFn fn) {
+  LineHook() = std::move(fn);
+  CanvasRegistry::MarkAllChanged();
+}
 
 }  // namespace Platform
