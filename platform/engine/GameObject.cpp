@@ -53,16 +53,21 @@ bool GameObject::IsDestroying() const {
   return false;
 }
 
+// Remembered until any object's active state or parent changes; each ancestor remembers its own answer too, so a
+// read after a change climbs only as far as the first object asked since.
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t != nullptr; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+  if (activeSeen_ == structureVersion_ + activeVersion_) return activeCached_;
+  const Transform* parent = transform_->parent();
+  activeCached_ = activeSelf_ && (parent == nullptr || parent->gameObject()->activeInHierarchy());
+  activeSeen_ = structureVersion_ + activeVersion_;
+  return activeCached_;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  ++activeVersion_;
   Engine::current().OnActiveChanged(this, was);
 }
 

@@ -135,7 +135,10 @@ class GameObject : public Object {
   int layer_ = 0;
   int scene_ = 0;
   bool activeSelf_ = true;
+  mutable bool activeCached_ = true;
+  mutable uint64_t activeSeen_ = ~uint64_t{0};  // structureVersion_ + activeVersion_ when activeCached_ was found
   static inline uint64_t structureVersion_ = 0;
+  static inline uint64_t activeVersion_ = 0;
 };
 
 template <class T>

@@ -90,6 +90,38 @@ TEST_F(ChangeTracking, GetComponentAnswersFollowAddsAndDestroys) {
   EXPECT_EQ(go->GetComponent<Behaviour>(), second);
 }
 
+bool ActiveFromScratch(const GameObject* go) {
+  for (const Transform* t = go->transform(); t != nullptr; t = t->parent())
+    if (!t->gameObject()->activeSelf()) return false;
+  return true;
+}
+
+TEST_F(ChangeTracking, ActiveInHierarchyFollowsEveryChangeAboveIt) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b", a->transform());
+  GameObject* c = GameObject::Create("c", b->transform());
+  GameObject* other = GameObject::Create("other");
+  struct Change {
+    const char* what;
+    void (*change)(GameObject* a, GameObject* b, GameObject* other);
+  };
+  const Change changes[] = {
+      {"grandparent off", [](GameObject* a, GameObject*, GameObject*) { a->SetActive(false); }},
+      {"grandparent on", [](GameObject* a, GameObject*, GameObject*) { a->SetActive(true); }},
+      {"other root off", [](GameObject*, GameObject*, GameObject* other) { other->SetActive(false); }},
+      {"parent moved under the inactive root",
+       [](GameObject*, GameObject* b, GameObject* other) { b->transform()->SetParent(other->transform(), false); }},
+      {"parent detached", [](GameObject*, GameObject* b, GameObject*) { b->transform()->SetParent(nullptr, false); }},
+      {"parent off", [](GameObject*, GameObject* b, GameObject*) { b->SetActive(false); }},
+  };
+  for (const Change& s : changes) {
+    (void)c->activeInHierarchy();  // remember the answers along the chain before the change
+    s.change(a, b, other);
+    EXPECT_EQ(c->activeInHierarchy(), ActiveFromScratch(c)) << "after " << s.what;
+    EXPECT_EQ(b->activeInHierarchy(), ActiveFromScratch(b)) << "after " << s.what;
+  }
+}
+
 // Start runs once, in the order behaviours were added, for each behaviour once it is enabled; one added by a Start
 // starts in the same pass, before Update.
 class Spawner : public Recorder {
