@@ -2,11 +2,13 @@
 // at 1x, 10x, 30x and 100x its street traffic, all in one run. Each run reports the median frame, game seconds per
 // wall second and, against the 1x run, what one more walking street bot costs a frame. BM_StartUp splits the time
 // from the loading scene to the first city frame, and bakes the city's navigation mesh again to show its share
-// (painting and meshing alone: bench/world).
+// (painting and meshing alone: bench/world). HM_CITY_BENCH_FRAMES shortens the runs (e.g. 3600 for one game
+// minute), for profiling under callgrind.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,7 +37,12 @@ using Clock = std::chrono::steady_clock;
 using Ombrel::Building::HouseController;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFrames = 10 * 60 * 60;
+int Frames() {
+  const char* text = std::getenv("HM_CITY_BENCH_FRAMES");
+  const int asked = text == nullptr ? 0 : std::atoi(text);
+  return asked > 0 ? asked : 10 * 60 * 60;
+}
+const int kFrames = Frames();
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

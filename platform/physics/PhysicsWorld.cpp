@@ -62,6 +62,29 @@ struct SphereOverlap final : btCollisionWorld::ContactResultCallback {
   std::vector<ColliderEntry*> found;
 };
 
+// A yes-or-no ray whose layers hold only colliders standing on their own tests those directly (see StaticRayIndex);
+// true when it answered. Each candidate whose box (widened like the broadphase's) the ray crosses gets the same
+// exact test the broadphase walk would give it, and any accepted hit is the answer, whatever the order.
+bool AnyStandingHit(WorldImpl& world, const btVector3& from, const btVector3& to, int32_t mask,
+                    btCollisionWorld::RayResultCallback& ray) {
+  constexpr btScalar kSlack = 0.05f;
+  static std::vector<btCollisionObject*> candidates;  // main thread only, like every query
+  if (!world.staticRays.Candidates(mask, world.colliders, world.bodies, candidates)) return false;
+  const btTransform fromPose(btQuaternion::getIdentity(), from);
+  const btTransform toPose(btQuaternion::getIdentity(), to);
+  const btVector3 slack(kSlack, kSlack, kSlack);
+  for (btCollisionObject* o : candidates) {
+    const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+    if (proxy == nullptr || !ray.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) continue;
+    btScalar param = 1.0f;
+    btVector3 normal;
+    if (!btRayAabb(from, to, proxy->m_aabbMin - slack, proxy->m_aabbMax + slack, param, normal)) continue;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(), o->getWorldTransform(), ray);
+    if (ray.hasHit()) return true;
+  }
+  return true;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<WorldImpl>()) {}
@@ -83,6 +106,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * length);
   NearestRay ray(from, to, layerMask, *impl_);
+  if (hit == nullptr && AnyStandingHit(*impl_, from, to, layerMask, ray)) return ray.hasHit() && ray.hitCollider != nullptr;
   impl_->world.rayTest(from, to, ray);
   ColliderEntry* e = ray.hitCollider;
   if (!ray.hasHit() || e == nullptr) return false;

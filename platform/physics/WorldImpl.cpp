@@ -151,6 +151,7 @@ void WorldImpl::RebuildCollider(Collider* c) {
 
 void WorldImpl::Attach(ColliderEntry& e) {
   triggerMemo_.Clear();
+  staticRays.MarkDirty();
   Collider* c = e.collider;
   Transform* t = c->transform();
   e.built = ShapeFactory::Build(c->DescribeShape(), t->lossyScale());
@@ -196,6 +197,7 @@ void WorldImpl::Attach(ColliderEntry& e) {
 
 void WorldImpl::Detach(ColliderEntry& e, bool rebuildBody) {
   triggerMemo_.Clear();
+  staticRays.MarkDirty();
   if (e.object) {
     world.removeCollisionObject(e.object.get());
     e.object.reset();
@@ -259,6 +261,7 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
 
 void WorldImpl::RebuildBody(BodyEntry& b) {
   triggerMemo_.Clear();
+  staticRays.MarkDirty();
   Rigidbody* rb = b.rigidbody;
   btRigidBody& body = *b.body;
   if (b.inWorld) {

@@ -16,6 +16,7 @@
 #include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/ShapeFactory.h"
+#include "platform/physics/StaticRayIndex.h"
 #include "platform/physics/TriggerMemo.h"
 
 namespace Platform {
@@ -91,6 +92,7 @@ class WorldImpl {
   std::map<uint32_t, std::unique_ptr<ColliderEntry>> colliders;
   std::map<uint32_t, std::unique_ptr<BodyEntry>> bodies;
   ContactTracker contacts;
+  StaticRayIndex staticRays;
 
  private:
   BodyEntry* BodyFor(Collider* c) const;

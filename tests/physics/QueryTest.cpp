@@ -1,4 +1,6 @@
 #include "PhysicsFixture.h"
+#include "platform/engine/Random.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/MeshCollider.h"
 
 namespace PhysicsTest {
@@ -96,6 +98,42 @@ TEST_F(Queries, OverlapSphereListsEachColliderOnceInCreationOrder) {
             (Names{"late", "partA", "partB"}));
   EXPECT_EQ(names(Physics::OverlapSphere({0, 30, 0}, 1)), Names{});
   EXPECT_EQ(names(Physics::OverlapSphere({5, 2.5f, 0}, 0.6f)), (Names{"npc"})) << "touching the box top";
+}
+
+// A yes-or-no ray on layers that hold only colliders standing on their own takes a shortcut past the broadphase; it
+// must answer as the full query does, with and without a body on the ray's layers, from inside a box too.
+TEST_F(Queries, AYesOrNoRayAnswersAsTheFullQueryDoes) {
+  Box("step", {0, 0.25f, 3}, {2, 0.5f, 1}, "Floor");
+  GameObject* ball = GameObject::Create("ball");
+  ball->SetLayer(LayerMask::NameToLayer("Floor"));
+  ball->transform()->SetPosition({-3, 1, 3});
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  GameObject* held = Box("held", {3, 1, -3}, {1, 1, 1}, "Bot");
+  Body(held, false, true);
+  Step();
+  const int32_t floorOnly = LayerMask::GetMask({"Floor"});
+  const int32_t withBody = LayerMask::GetMask({"Floor", "Bot"});
+  Random::InitState(7);
+  const Vector3 aims[] = {{0, 0.25f, 3}, {-3, 1, 3}, {3, 1, -3}};
+  int hits = 0;
+  for (int i = 0; i < 300; ++i) {
+    // Aimed near one of the three, ending short of it or beyond, some rays starting inside.
+    const Vector3 aim = aims[i % 3] + Vector3{Random::Range(-1.2f, 1.2f), Random::Range(-0.8f, 0.8f),
+                                              Random::Range(-1.2f, 1.2f)};
+    const Vector3 origin{Random::Range(-6.0f, 6.0f), Random::Range(0.0f, 2.0f), Random::Range(-6.0f, 6.0f)};
+    const Vector3 origins[] = {origin, aims[i % 3]};
+    for (const Vector3& from : origins) {
+      const Vector3 direction = aim - from;
+      const float length = direction.magnitude() * Random::Range(0.5f, 1.5f) + 0.01f;
+      for (int32_t mask : {floorOnly, withBody}) {
+        RaycastHit hit;
+        const bool full = Physics::Raycast(from, direction, hit, length, mask);
+        EXPECT_EQ(Physics::Raycast(from, direction, length, mask), full) << "ray " << i << " mask " << mask;
+        hits += full ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(hits, 60) << "the rays must reach the shapes often enough to mean something";
 }
 
 }  // namespace
