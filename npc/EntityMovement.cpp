@@ -165,6 +165,12 @@ void EntityMovement::MoveDirectly() {
 
 void EntityMovement::CheckStuck() {
   if (!isMovingToDestination) return;
+  // A body knocked off the city or through its floor falls for ever and never stands still long enough to count as
+  // stuck; once it is far below where it is going it is recovered at once, as a stuck one would be.
+  if (BodyPosition().y < targetDestination.y - kFallenDepth) {
+    RecoverFromStuck();
+    return;
+  }
   if (BodySpeed() < kStuckSpeed) {
     const Vector3 heading = FlatHeading();
     const bool turningInPlace = heading.sqrMagnitude() >= 0.001f &&

@@ -10,6 +10,7 @@
 // drops a pending callback without calling it. A failed path query never stops a move: the body steers straight for
 // the destination. Stuck for stuckDetectionTime within stuckDetectionThreshold of one spot, the body is placed at its
 // next corner; a walker with a home (IStuckRecoveryHome) stuck for the third time in its life is sent home instead.
+// A body that has fallen kFallenDepth below its destination is recovered the same way at once.
 // Main thread only; MoveTo and StopMoving may be called from any frame callback.
 #include <functional>
 #include <vector>
@@ -58,6 +59,7 @@ class EntityMovement : public Platform::Behaviour {
   static constexpr float kMovingSpeed = 0.1f;    // m/s: slower counts as standing
   static constexpr float kStuckSpeed = 0.5f;     // m/s: slower may be stuck
   static constexpr int kStuckRecoveriesToGoHome = 3;
+  static constexpr float kFallenDepth = 50.0f;   // m below the destination: fallen off the world
 
   void MoveTo(Platform::Vector3 destination, std::function<void()> onReached);
   void MoveTo(Platform::Vector3 destination, float speed, std::function<void()> onReached);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tests/mover/MoverFixture.h"
@@ -133,6 +134,25 @@ TEST_F(EntityMovementTest, ARebakeMidWalkIsFollowedAtTheNextStep) {
   EXPECT_GE(std::fabs(mover->pathPoints[1].x), 5.0f) << "the next corner is a corner of the block";
   Run(12.0f);
   EXPECT_TRUE(arrived);
+}
+
+// Off the edge of the ground the body falls; far below its destination it is placed back like a stuck one and
+// still arrives, instead of falling for ever.
+TEST_F(EntityMovementTest, AWalkerThatFellOffTheWorldIsPlacedBackAndArrives) {
+  UseFlatNavMesh();
+  EntityMovement* mover = Walker({70, 0, 0});
+  engine->Step(kFrame);
+  bool arrived = false;
+  mover->MoveTo({0, 0, 0}, [&] { arrived = true; });
+  float lowest = 0.0f;
+  for (int step = 0; step < 8 * 50 && !arrived; ++step) {
+    engine->Step(kFrame);
+    lowest = std::min(lowest, mover->transform()->position().y);
+  }
+  EXPECT_TRUE(arrived);
+  EXPECT_LT(lowest, -EntityMovement::kFallenDepth + 5.0f) << "it did fall first";
+  EXPECT_GT(lowest, -EntityMovement::kFallenDepth - 10.0f) << "and was caught soon after passing the depth";
+  EXPECT_GT(mover->transform()->position().y, -1.0f);
 }
 
 }  // namespace
