@@ -32,6 +32,7 @@ Engine::~Engine() {
     if (w.task) w.task.destroy();
   asyncWaits_.clear();
   systemIndex_.clear();
+  hierarchyListeners_.clear();
   while (!systems_.empty()) systems_.pop_back();  // newest first: later systems may lean on earlier ones
   current_ = nullptr;
 }

@@ -73,6 +73,15 @@ class Engine {
     return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
+  // The system hears OnHierarchyChanged / OnNoticedMove from now until the engine stops.
+  void ListenToHierarchy(EngineSystem* system) { hierarchyListeners_.push_back(system); }
+  void RaiseHierarchyChanged(GameObject* object) {
+    for (EngineSystem* s : hierarchyListeners_) s->OnHierarchyChanged(object);
+  }
+  void RaiseNoticedMove(Transform* transform) {
+    for (EngineSystem* s : hierarchyListeners_) s->OnNoticedMove(transform);
+  }
+
   // Every live object in creation order (survivors and all scenes).
   std::vector<GameObject*> AllObjects() const;
   size_t objectCount() const { return objects_.size(); }
@@ -195,6 +204,7 @@ class Engine {
   int nextSceneHandle_ = 1;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+  std::vector<EngineSystem*> hierarchyListeners_;
 };
 
 template <class T>

@@ -33,6 +33,7 @@ void Engine::EndConstruction() {
 }
 
 void Engine::OnComponentAdded(Component* component) {
+  RaiseHierarchyChanged(component->gameObject());
   auto* b = dynamic_cast<Behaviour*>(component);
   if (b == nullptr) return;
   behaviours_.emplace_back(b);
@@ -72,6 +73,7 @@ void Engine::SendDisable(Behaviour* b) {
 }
 
 void Engine::OnEnabledChanged(Behaviour* b) {
+  if (b->gameObject() != nullptr) RaiseHierarchyChanged(b->gameObject());
   if (!b->awoken_) return;
   if (b->enabled_ && b->gameObject()->activeInHierarchy())
     SendEnable(b);
@@ -127,6 +129,10 @@ void Engine::Destroy(Object* object, float delaySeconds) {
   }
   object->destroying_ = true;
   destroyQueue_.emplace_back(object);
+  if (auto* go = dynamic_cast<GameObject*>(object))
+    RaiseHierarchyChanged(go);
+  else if (auto* c = dynamic_cast<Component*>(object); c != nullptr && c->gameObject() != nullptr)
+    RaiseHierarchyChanged(c->gameObject());
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -182,9 +188,11 @@ void Engine::DestroyObjectNow(GameObject* object) {
     }
   }
   if (!object->transform() || object != tree.front().get()) return;
-  if (Transform* parent = object->transform()->parent()) parent->RemoveChild(object->transform());
+  Transform* parent = object->transform()->parent();
+  if (parent != nullptr) parent->RemoveChild(object->transform());
   object->transform()->parent_ = nullptr;
   GameObject::NoteStructureChange();
+  if (parent != nullptr) RaiseHierarchyChanged(parent->gameObject());
   FreeTree(object);
 }
 

@@ -68,7 +68,9 @@ void GameObject::SetActive(bool active) {
   bool was = activeInHierarchy();
   activeSelf_ = active;
   ++activeVersion_;
-  Engine::current().OnActiveChanged(this, was);
+  Engine& engine = Engine::current();
+  engine.RaiseHierarchyChanged(this);
+  engine.OnActiveChanged(this, was);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -87,6 +89,7 @@ std::unique_ptr<Component> GameObject::Detach(Component* component) {
   auto owned = std::move(*it);
   lookups_.clear();
   components_.erase(it);
+  if (Engine* e = Engine::currentOrNull()) e->RaiseHierarchyChanged(this);
   return owned;
 }
 

@@ -30,6 +30,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
   bool wasActive = gameObject()->activeInHierarchy();
+  Transform* oldParent = parent_;
 
   if (parent_ != nullptr) parent_->RemoveChild(this);
   parent_ = newParent;
@@ -46,7 +47,17 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
     Store(localScale_, Vector3{safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
   }
+  if (oldParent != nullptr) NoticeHierarchy(oldParent->gameObject());
+  NoticeHierarchy(gameObject());
   if (Engine* e = Engine::currentOrNull()) e->OnActiveChanged(gameObject(), wasActive);
+}
+
+void Transform::NoticeHierarchy(GameObject* object) {
+  if (Engine* e = Engine::currentOrNull()) e->RaiseHierarchyChanged(object);
+}
+
+void Transform::NoticeMove() {
+  if (Engine* e = Engine::currentOrNull()) e->RaiseNoticedMove(this);
 }
 
 void Transform::RemoveChild(Transform* child) {
@@ -68,9 +79,11 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (parent_ == nullptr) return;
   auto& sib = parent_->children_;
-  sib.erase(std::find(sib.begin(), sib.end(), this));
+  const auto was = std::find(sib.begin(), sib.end(), this) - sib.begin();
+  sib.erase(sib.begin() + was);
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  if (index != was) NoticeHierarchy(gameObject());
 }
 
 void Transform::SetAsLastSibling() {

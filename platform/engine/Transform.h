@@ -6,6 +6,7 @@
 // walks the parent chain comparing numbers and recomputes only below what changed. Main thread only.
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -67,6 +68,11 @@ class Transform : public Component {
   void Rotate(Vector3 eulerDeg, bool worldSpace = false);
   void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
 
+  // From now on every change of the local position is told to the engine's hierarchy listeners. Off by default:
+  // physics and walkers write thousands of poses a step, and only a few Transforms have anyone following them.
+  void SetMoveNotices() { moveNotices_ = true; }
+  bool moveNotices() const { return moveNotices_; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -88,7 +94,11 @@ class Transform : public Component {
     if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
     field = value;
     world_.valid = false;
+    if constexpr (std::is_same_v<V, Vector3>)
+      if (moveNotices_ && &field == &localPosition_) NoticeMove();
   }
+  void NoticeMove();
+  static void NoticeHierarchy(GameObject* object);
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -96,6 +106,7 @@ class Transform : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   mutable WorldCache world_;
+  bool moveNotices_ = false;
 };
 
 }  // namespace Platform

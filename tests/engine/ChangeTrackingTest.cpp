@@ -199,5 +199,61 @@ TEST_F(ChangeTracking, EachPassVisitsOnlyWhatItNeedsInTheOrderAdded) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "r.Update", "b.Update", "b-child.Update", "r.LateUpdate"}));
 }
 
+// Hears the engine's hierarchy notices as "name" (or "name moved"), in order.
+class NoticeLog : public EngineSystem {
+ public:
+  void OnHierarchyChanged(GameObject* object) override { heard.push_back(object->name()); }
+  void OnNoticedMove(Transform* transform) override { heard.push_back(transform->gameObject()->name() + " moved"); }
+  std::vector<std::string> heard;
+};
+
+class Plain : public Behaviour {};
+
+TEST_F(ChangeTracking, HierarchyListenersHearEachChangeWithTheObjectConcerned) {
+  struct Case {
+    const char* what;
+    void (*change)(GameObject* a, GameObject* b, GameObject* c);
+    std::vector<std::string> heard;
+  };
+  // a holds b and c, in that order; c carries a Plain behaviour and asks for move notices.
+  const Case cases[] = {
+      {"reparented", [](GameObject*, GameObject* b, GameObject* c) { b->transform()->SetParent(c->transform()); },
+       {"a", "b"}},
+      {"taken out", [](GameObject*, GameObject* b, GameObject*) { b->transform()->SetParent(nullptr); }, {"a", "b"}},
+      {"moved to the front", [](GameObject*, GameObject*, GameObject* c) { c->transform()->SetAsFirstSibling(); },
+       {"c"}},
+      {"already last", [](GameObject*, GameObject*, GameObject* c) { c->transform()->SetAsLastSibling(); }, {}},
+      {"switched off", [](GameObject* a, GameObject*, GameObject*) { a->SetActive(false); }, {"a"}},
+      {"disabled", [](GameObject*, GameObject*, GameObject* c) { c->GetComponent<Plain>()->SetEnabled(false); },
+       {"c"}},
+      {"component added", [](GameObject*, GameObject* b, GameObject*) { b->AddComponent<Plain>(); }, {"b"}},
+      {"component destroyed",
+       [](GameObject*, GameObject*, GameObject* c) { Object::Destroy(c->GetComponent<Plain>()); }, {"c", "c"}},
+      {"destroyed and freed", [](GameObject*, GameObject* b, GameObject*) { Object::Destroy(b); }, {"b", "a"}},
+      {"watched one moved", [](GameObject*, GameObject*, GameObject* c) { c->transform()->SetLocalPosition({1, 0, 0}); },
+       {"c moved"}},
+      {"watched one moved to where it is",
+       [](GameObject*, GameObject*, GameObject* c) { c->transform()->SetLocalPosition({}); }, {}},
+      {"watched one moved with its parent",
+       [](GameObject* a, GameObject*, GameObject*) { a->transform()->SetLocalPosition({1, 0, 0}); }, {}},
+      {"unwatched one moved", [](GameObject*, GameObject* b, GameObject*) { b->transform()->SetPosition({0, 2, 0}); },
+       {}},
+  };
+  for (const Case& k : cases) {
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a->transform());
+    GameObject* c = GameObject::Create("c", a->transform());
+    c->AddComponent<Plain>();
+    c->transform()->SetMoveNotices();
+    auto& log = engine->GetSystem<NoticeLog>();
+    engine->ListenToHierarchy(&log);
+    k.change(a, b, c);
+    Step();
+    EXPECT_EQ(log.heard, k.heard) << k.what;
+  }
+}
+
 }  // namespace
 }  // namespace EngineTest
