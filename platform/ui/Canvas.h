@@ -20,7 +20,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasTreeWatch.h"
+#include "platform/ui/CanvasParentWatch.h"
 
 namespace Platform {
 
@@ -75,7 +75,7 @@ class Canvas : public Behaviour {
   int sortingOrder_ = 0;
   Handle<Camera> worldCamera_;
   bool treeChanged_ = true;
-  CanvasTreeWatch watch_;
+  CanvasParentWatch above_;
 };
 
 }  // namespace Platform

@@ -9,6 +9,19 @@
 
 namespace Platform {
 
+CanvasRegistry::CanvasRegistry() {
+  if (Engine* e = Engine::currentOrNull()) e->ListenToHierarchy(this);
+}
+
+// A Transform that carries a RectTransform starts telling its moves here as soon as the registry hears of it (its
+// RectTransform attached); RectTransform::SyncIn asks too, for those made before the first canvas.
+void CanvasRegistry::OnHierarchyChanged(GameObject* object) {
+  Transform* t = object->transform();
+  if (object->GetComponent<RectTransform>() != nullptr) t->SetMoveNotices();
+  MarkFrom(t);
+  roots_.Touch(t);
+}
+
 void CanvasRegistry::Enter(Canvas* canvas) {
   Engine* e = Engine::currentOrNull();
   if (e == nullptr) return;
@@ -44,8 +57,15 @@ void CanvasRegistry::MarkChanged(const Component* at) {
     passChanged_ = true;
     return;
   }
-  if (at == nullptr || at->gameObject() == nullptr) return;
-  for (const Transform* t = at->transform(); t != nullptr; t = t->parent())
+  if (at != nullptr && at->gameObject() != nullptr) MarkFrom(at->transform());
+}
+
+void CanvasRegistry::MarkFrom(const Transform* at) {
+  if (passOf_ != nullptr) {
+    passChanged_ = true;
+    return;
+  }
+  for (const Transform* t = at; t != nullptr; t = t->parent())
     if (auto* c = t->gameObject()->GetComponent<Canvas>()) c->MarkTreeChanged();
 }
 
@@ -58,7 +78,7 @@ void CanvasRegistry::UpdateTree(Canvas* canvas) {
   passOf_ = canvas;
   passChanged_ = false;
   canvas->PlaceOnScreen();
-  const bool run = canvas->treeChanged_ || passChanged_ || !canvas->watch_.Matches(canvas->gameObject()->transform());
+  const bool run = canvas->treeChanged_ || passChanged_ || !canvas->above_.Matches(canvas->gameObject()->transform());
   if (!run) {
     passOf_ = nullptr;
     return;
@@ -67,7 +87,7 @@ void CanvasRegistry::UpdateTree(Canvas* canvas) {
   LayoutRebuilder::ForceRebuildLayoutImmediate(root);  // ends with a sync of the whole tree
   canvas->treeChanged_ = passChanged_;
   passOf_ = nullptr;
-  canvas->watch_.Take(root);
+  canvas->above_.Take(root);
 }
 
 }  // namespace Platform

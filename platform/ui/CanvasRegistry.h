@@ -6,10 +6,13 @@
 // hit-tests whether or not anyone draws.
 //
 // The rebuild and sync of a tree run only when something under it changed: the UI's own setters mark their canvas
-// (MarkChanged), and a CanvasTreeWatch catches what the engine changes behind the UI's back. A pass that itself
-// moved something is repeated at the next update, until a pass changes nothing; after that, the same tree gives the
-// same answers, so skipping it leaves every value as a pass would have. The list of root canvases is kept too (see
-// RootCanvasList); canvases entering or leaving and changes of render mode or sorting order renew it.
+// (MarkChanged); the engine tells the registry of what changes behind the UI's back (parents, sibling order, active
+// and enabled flags, components, destruction, and moves of Transforms that carry a RectTransform), and those marks
+// travel up the same way; a CanvasParentWatch covers the one thing no mark reaches, the object above a root. A pass
+// that itself moved something is repeated at the next update, until a pass changes nothing; after that, the same
+// tree gives the same answers, so skipping it leaves every value as a pass would have. The list of root canvases is
+// kept too (see RootCanvasList); canvases entering or leaving and changes of render mode or sorting order renew it,
+// and the engine's notices about objects its canvases stand on have it checked again.
 #include <cstdint>
 #include <vector>
 
@@ -20,11 +23,16 @@ namespace Platform {
 
 class Canvas;
 class Component;
+class GameObject;
+class Transform;
 
 class CanvasRegistry : public EngineSystem {
  public:
+  CanvasRegistry();
   void OnFrameStart() override { UpdateCanvases(); }
   void OnFrameEnd() override { UpdateCanvases(); }
+  void OnHierarchyChanged(GameObject* object) override;
+  void OnNoticedMove(Transform* transform) override { MarkFrom(transform); }
   void UpdateCanvases();
 
   const std::vector<Canvas*>& canvases() const { return canvases_; }
@@ -43,6 +51,7 @@ class CanvasRegistry : public EngineSystem {
 
  private:
   const std::vector<Canvas*>& Roots() const { return roots_.For(canvases_, version_); }
+  static void MarkFrom(const Transform* at);
   void UpdateTree(Canvas* canvas);
 
   std::vector<Canvas*> canvases_;

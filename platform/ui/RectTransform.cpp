@@ -62,6 +62,7 @@ void RectTransform::Sync() const { SyncIn(ParentRect()); }
 
 void RectTransform::SyncIn(const Rect& parentRect) const {
   Transform* t = transform();
+  t->SetMoveNotices();  // outside moves mark the canvas (see CanvasRegistry)
   Vector3 lp = t->localPosition();
   Vector2 ref = AnchorReference(parentRect);
   // The transform moved from outside since the last sync: take its place in. A fresh rectangle whose transform was

@@ -12,10 +12,16 @@ const std::vector<Canvas*>& RootCanvasList::For(const std::vector<Canvas*>& canv
   return roots_;
 }
 
-bool RootCanvasList::Holds(const std::vector<Canvas*>& canvases, uint64_t version) const {
+void RootCanvasList::Touch(const Transform* at) {
+  if (!touched_ && std::binary_search(restsOn_.begin(), restsOn_.end(), at->GetInstanceID())) touched_ = true;
+}
+
+bool RootCanvasList::Holds(const std::vector<Canvas*>& canvases, uint64_t version) {
   if (!built_ || version != version_ || canvases.size() != standings_.size()) return false;
+  if (!touched_) return true;
   for (size_t i = 0; i < canvases.size(); ++i)
     if (!StillStands(canvases[i], standings_[i])) return false;
+  touched_ = false;
   return true;
 }
 
@@ -60,7 +66,17 @@ void RootCanvasList::Rebuild(const std::vector<Canvas*>& canvases, uint64_t vers
   std::sort(before.begin(), before.end());
   roots_.clear();
   standings_.clear();
-  for (const Canvas* c : canvases) standings_.push_back(StandingOf(c));
+  restsOn_.clear();
+  touched_ = false;
+  for (const Canvas* c : canvases) {
+    standings_.push_back(StandingOf(c));
+    for (const Link& link : standings_.back().chain) restsOn_.push_back(link.id);
+    if (c->gameObject() == nullptr)
+      touched_ = true;  // its attachment is told for an object not known here yet
+    else
+      restsOn_.push_back(c->gameObject()->transform()->GetInstanceID());
+  }
+  std::sort(restsOn_.begin(), restsOn_.end());
   for (size_t i = 0; i < canvases.size(); ++i) {
     if (!standings_[i].drawn) continue;
     roots_.push_back(canvases[i]);

@@ -8,17 +8,22 @@
 //   inactive             the chain up to the inactive object;
 //   drawn                the whole chain up to the scene root, all active, and not being destroyed.
 // Destroying a canvas or an object above it only ever takes it out, until it is freed and leaves the registry.
+// The walk runs only after the engine told of a change (Touch) to an object some standing rests on: a canvas's own
+// object or one of its chain. Changes elsewhere cannot move a standing, which reads nothing else.
 #include <cstdint>
 #include <vector>
 
 namespace Platform {
 
 class Canvas;
+class Transform;
 
 class RootCanvasList {
  public:
   // The list for these canvases (in creation order) at this registry version, rebuilt when it no longer holds.
   const std::vector<Canvas*>& For(const std::vector<Canvas*>& canvases, uint64_t version);
+  // The engine changed something on this object (parent, order, active or enabled flag, components, destruction).
+  void Touch(const Transform* at);
 
  private:
   struct Link {
@@ -32,13 +37,15 @@ class RootCanvasList {
     std::vector<Link> chain;  // from the canvas's own object upwards
   };
 
-  bool Holds(const std::vector<Canvas*>& canvases, uint64_t version) const;
+  bool Holds(const std::vector<Canvas*>& canvases, uint64_t version);
   static bool StillStands(const Canvas* canvas, const Standing& s);
   static Standing StandingOf(const Canvas* canvas);
   void Rebuild(const std::vector<Canvas*>& canvases, uint64_t version);
 
   std::vector<Canvas*> roots_;
   std::vector<Standing> standings_;  // one per canvas, in creation order
+  std::vector<uint32_t> restsOn_;    // ids of the Transforms the standings read, sorted
+  bool touched_ = false;             // one of them was changed since the last walk
   uint64_t version_ = 0;
   bool built_ = false;
 };

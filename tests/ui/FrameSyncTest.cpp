@@ -177,6 +177,12 @@ TEST_F(FrameSyncTest, ChangesMadeBehindTheUisBackReachTheLayoutWithinAFrame) {
        {720, 696, 676, 656}},
       {"an empty label added under a size fitter shrinks its row to nothing",
        [](Column& c) { c.rows[1]->gameObject()->AddComponent<Platform::Text>(); }, {720, 696, 696}},
+      {"a row destroyed closes the gap",
+       [](Column& c) {
+         Platform::Object::Destroy(c.rows[1]->gameObject());
+         c.rows.erase(c.rows.begin() + 1);
+       },
+       {720, 696}},
   };
   for (const Case& k : cases) {
     Restart();
@@ -226,6 +232,38 @@ TEST_F(FrameSyncTest, TheRootCanvasListFollowsOrderNestingActivityAndDestruction
   EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{a}));
   Step();
   EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{a}));
+}
+
+// The list also follows what happens above a canvas and to the canvas component itself, asked between frames.
+TEST_F(FrameSyncTest, TheRootCanvasListFollowsItsHoldersAndTheCanvasItself) {
+  Platform::GameObject* holder = Platform::GameObject::Create("holder");
+  Platform::GameObject* shelf = Platform::GameObject::Create("shelf", holder->transform());
+  Platform::Canvas* a = MakeCanvas("A", 0);
+  Platform::Canvas* b = MakeCanvas("B", 1);
+  a->transform()->SetParent(shelf->transform());
+  auto& registry = engine->GetSystem<Platform::CanvasRegistry>();
+  using List = std::vector<Platform::Canvas*>;
+  Step();
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{a, b}));
+  holder->SetActive(false);
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{b}));
+  holder->SetActive(true);
+  Step();
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{a, b}));
+  a->SetEnabled(false);
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{b}));
+  a->SetEnabled(true);
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{a, b}));
+  shelf->transform()->SetParent(b->transform());
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{b}));
+  shelf->transform()->SetParent(holder->transform());
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{a, b}));
+  Platform::Object::Destroy(holder);
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{b}));
+  Platform::Object::Destroy(b);
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{}));
+  Step();
+  EXPECT_EQ(registry.RootCanvasesInDrawOrder(), (List{}));
 }
 
 }  // namespace
