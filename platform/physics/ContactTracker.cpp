@@ -42,6 +42,11 @@ std::vector<ContactPoint> AsSeenBy(const std::vector<ContactPoint>& lowView, boo
   return out;
 }
 
+// The low half of a key is the higher collider id, shared by every pair of a busy collider: mixed, so those pairs
+// do not pile up in one run of slots.
+size_t SlotOf(uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask; }
+
+
 }  // namespace
 
 void ContactTracker::BeginStep() {
@@ -53,7 +58,7 @@ void ContactTracker::Reindex(size_t slots) {
   index_.assign(slots, 0u);
   const size_t mask = index_.size() - 1;
   for (size_t i = 0; i < current_.size(); ++i) {
-    size_t slot = std::hash<uint64_t>()(current_[i].key) & mask;
+    size_t slot = SlotOf(current_[i].key, mask);
     while (index_[slot] != 0) slot = (slot + 1) & mask;
     index_[slot] = static_cast<uint32_t>(i + 1);
   }
@@ -62,7 +67,7 @@ void ContactTracker::Reindex(size_t slots) {
 ContactTracker::Keyed& ContactTracker::Find(uint64_t key, bool& added) {
   if ((current_.size() + 1) * 2 > index_.size()) Reindex(std::max<size_t>(64, index_.size() * 2));
   const size_t mask = index_.size() - 1;
-  size_t slot = std::hash<uint64_t>()(key) & mask;
+  size_t slot = SlotOf(key, mask);
   for (; index_[slot] != 0; slot = (slot + 1) & mask) {
     Keyed& k = current_[index_[slot] - 1];
     if (k.key != key) continue;
