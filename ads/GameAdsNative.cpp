@@ -3,6 +3,7 @@
 #include "ads/AdsConstants.h"
 #include "ads/GameAds.h"
 #include "ads/GameAdsRaising.h"
+#include "ads/GameAdsSteps.h"
 #include "ads/GameFirebase.h"
 #include "ads/native_overlay/NativeOptionsBuilder.h"
 #include "platform/engine/AsyncTask.h"
@@ -16,28 +17,10 @@ using Zelto::Monetize::Ads::LoadAdError;
 using Zelto::Monetize::Ads::NativeOptions;
 using Zelto::Monetize::Ads::NativeOverlay;
 using detail::Raising;
+using detail::RetryAfter;
+using detail::TryLoad;
 
 namespace {
-
-// A retry after a failed native load: waits real time, resumes on the main thread, and runs only while the ad
-// manager still exists.
-AsyncTask RetryAfter(float realSeconds, Handle<GameAds> self, std::function<void(GameAds&)> step) {
-  co_await Async::Delay(realSeconds);
-  co_await Async::ToMainThread();
-  if (GameAds* g = self.get()) step(*g);
-}
-
-// A kit load that refuses its options (an empty unit id) throws before anything is loaded: logged once per slot.
-bool TryLoad(bool& reported, const char* slot, const std::function<void()>& load) {
-  try {
-    load();
-    return true;
-  } catch (const std::invalid_argument& e) {
-    if (!reported) Log::Error(std::string("[Ads] The ") + slot + " cannot load: " + e.what());
-    reported = true;
-    return false;
-  }
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "ads/AdsConstants.h"
 #include "ads/GameAds.h"
 #include "ads/GameAdsRaising.h"
+#include "ads/GameAdsSteps.h"
 #include "platform/engine/AsyncTask.h"
 #include "platform/engine/Log.h"
 
@@ -12,21 +13,17 @@ using namespace Platform;
 using Zelto::Monetize::Ads::LoadAdError;
 using Zelto::Monetize::Ads::NativeOverlay;
 using detail::Raising;
+using detail::RetryAfter;
+using detail::TryLoad;
 using OverlayPtr = std::shared_ptr<NativeOverlay>;
 
 namespace {
-
-AsyncTask RetryAfter(float realSeconds, Handle<GameAds> self, std::function<void(GameAds&)> step) {
-  co_await Async::Delay(realSeconds);
-  co_await Async::ToMainThread();
-  if (GameAds* g = self.get()) step(*g);
-}
 
 // Starts a full-screen native load; an empty unit id throws in the kit before anything loads: logged once per slot.
 bool LoadFullScreen(GameAds* manager, bool& reported, const char* slot, const std::string& unitId,
                     std::function<void(GameAds&, OverlayPtr, bool)> result) {
   Handle<GameAds> self(manager);
-  try {
+  return TryLoad(reported, slot, [&] {
     NativeOverlay::Load(unitId, Ads::kNativeRefreshSeconds,
                         [self, result](OverlayPtr ad, std::shared_ptr<LoadAdError> error) {
                           GameAds* g = self.get();
@@ -36,12 +33,7 @@ bool LoadFullScreen(GameAds* manager, bool& reported, const char* slot, const st
                           }
                           result(*g, std::move(ad), error != nullptr || ad == nullptr);
                         });
-    return true;
-  } catch (const std::invalid_argument& e) {
-    if (!reported) Log::Error(std::string("[Ads] The ") + slot + " cannot load: " + e.what());
-    reported = true;
-    return false;
-  }
+  });
 }
 
 }  // namespace
@@ -77,14 +69,7 @@ void GameAds::OnRewardNativeLoaded(const OverlayPtr& ad, bool failed) {
 }
 
 void GameAds::ShowRewardNativeItemAd(std::function<void(bool)> onComplete) {
-  if (CreativeMode()) {
-    if (onComplete) onComplete(true);
-    return;
-  }
-  if (!_adEnable || !NetworkReachable()) {
-    if (onComplete) onComplete(false);
-    return;
-  }
+  if (detail::AnsweredWithoutAd(_adEnable, onComplete)) return;
   if (_rewardNativeItemAd) {
     OnRewardNativeItemComplete = std::move(onComplete);
     rewardNativeOnScreen_ = _rewardNativeItemAd;

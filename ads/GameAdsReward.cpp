@@ -1,6 +1,7 @@
 #include "ads/AdsConstants.h"
 #include "ads/GameAds.h"
 #include "ads/GameAdsRaising.h"
+#include "ads/GameAdsSteps.h"
 #include "platform/engine/Log.h"
 
 namespace Ombrel::Controller {
@@ -44,14 +45,7 @@ void GameAds::OnRewardLoaded(Ad<RewardedAd> ad, const AdError* error) {
 }
 
 void GameAds::ShowRewardItemAd(std::function<void(bool)> onComplete) {
-  if (CreativeMode()) {
-    if (onComplete) onComplete(true);
-    return;
-  }
-  if (!_adEnable || !NetworkReachable()) {
-    if (onComplete) onComplete(false);
-    return;
-  }
+  if (detail::AnsweredWithoutAd(_adEnable, onComplete)) return;
   if (_rewardItemAd && _rewardItemAd->CanShowAd()) {
     OnRewardItemComplete = std::move(onComplete);
     _justShowOtherAd = true;

@@ -1,5 +1,8 @@
 #include "app/SdkScript.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/content/DataDocument.h"
 #include "platform/sdk/ads/AdNetwork.h"
 #include "platform/sdk/ads/AdScript.h"
@@ -27,16 +30,22 @@ constexpr Platform::EnumName kReason[] = {{"invalid", 0}, {"throttled", 1}, {"er
 constexpr Platform::EnumName kDependencies[] = {{"available", 0}, {"unavailable", 1}};
 constexpr Platform::EnumName kConversion[] = {{"success", 1}, {"fail", 0}};
 
-AdUnitScript ReadUnit(const DataNode& n, AdUnitScript s) {
-  if (DataNode list = n["outcomes"]; list.exists()) {
-    s.outcomes.clear();
-    for (const std::string& text : list.Strings()) {
-      if (auto o = AdScript::ParseOutcome(text))
-        s.outcomes.push_back(*o);
-      else
-        list.Report("unknown ad outcome '" + text + "'");
-    }
+// Replaces `outcomes` with the list under n["outcomes"] when there is one; unknown names are reported and skipped.
+template <class Outcome, class Parse>
+void ReadOutcomes(const DataNode& n, std::vector<Outcome>& outcomes, Parse parse, const char* kind) {
+  DataNode list = n["outcomes"];
+  if (!list.exists()) return;
+  outcomes.clear();
+  for (const std::string& text : list.Strings()) {
+    if (auto o = parse(text))
+      outcomes.push_back(*o);
+    else
+      list.Report(std::string("unknown ") + kind + " outcome '" + text + "'");
   }
+}
+
+AdUnitScript ReadUnit(const DataNode& n, AdUnitScript s) {
+  ReadOutcomes(n, s.outcomes, [](const std::string& t) { return AdScript::ParseOutcome(t); }, "ad");
   s.loadDelay = n["loadDelay"].Float(s.loadDelay);
   s.rewardAfter = n["rewardAfter"].Float(s.rewardAfter);
   s.closeAfter = n["closeAfter"].Float(s.closeAfter);
@@ -58,15 +67,7 @@ void ReadAds(const DataNode& ads) {
 }
 
 OverlayUnitScript ReadOverlayUnit(const DataNode& n, OverlayUnitScript s) {
-  if (DataNode list = n["outcomes"]; list.exists()) {
-    s.outcomes.clear();
-    for (const std::string& text : list.Strings()) {
-      if (auto o = OverlayPluginScript::ParseOutcome(text))
-        s.outcomes.push_back(*o);
-      else
-        list.Report("unknown overlay outcome '" + text + "'");
-    }
-  }
+  ReadOutcomes(n, s.outcomes, [](const std::string& t) { return OverlayPluginScript::ParseOutcome(t); }, "overlay");
   s.loadSeconds = n["loadSeconds"].Float(s.loadSeconds);
   s.closeAfter = n["closeAfter"].Float(s.closeAfter);
   s.clickAfter = n["clickAfter"].Float(s.clickAfter);
