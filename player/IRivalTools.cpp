@@ -8,17 +8,11 @@ class NoRivals : public IRivalTools {
   int OnChangeModeRuntime() override { return 0; }
   void OnDragonNpcAttackPlayer() override {}
 };
-IRivalTools*& installed() {
-  static IRivalTools* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IRivalTools& IRivalTools::Current() {
+IRivalTools& IRivalTools::Fallback() {
   static NoRivals none;
-  return installed() != nullptr ? *installed() : none;
+  return none;
 }
-
-void IRivalTools::Set(IRivalTools* service) { installed() = service; }
 
 }  // namespace Ombrel

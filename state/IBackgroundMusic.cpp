@@ -7,17 +7,11 @@ class SilentMusic : public IBackgroundMusic {
  public:
   void PlayBGMusic() override {}
 };
-IBackgroundMusic*& installed() {
-  static IBackgroundMusic* music = nullptr;
-  return music;
-}
 }  // namespace
 
-IBackgroundMusic& IBackgroundMusic::Current() {
+IBackgroundMusic& IBackgroundMusic::Fallback() {
   static SilentMusic silent;
-  return installed() != nullptr ? *installed() : silent;
+  return silent;
 }
-
-void IBackgroundMusic::Set(IBackgroundMusic* music) { installed() = music; }
 
 }  // namespace Ombrel

@@ -7,17 +7,11 @@ class DroppedEvents : public IGameEvents {
  public:
   void SendEventGame(const std::string&) override {}
 };
-IGameEvents*& installed() {
-  static IGameEvents* events = nullptr;
-  return events;
-}
 }  // namespace
 
-IGameEvents& IGameEvents::Current() {
+IGameEvents& IGameEvents::Fallback() {
   static DroppedEvents dropped;
-  return installed() != nullptr ? *installed() : dropped;
+  return dropped;
 }
-
-void IGameEvents::Set(IGameEvents* events) { installed() = events; }
 
 }  // namespace Ombrel

@@ -4,16 +4,16 @@
 // goes; until then events are dropped, as events sent before the analytics service starts are. The pointer is not
 // owned. Main thread only.
 #include <string>
+#include "platform/engine/ServiceSlot.h"
 
 namespace Ombrel {
 
-class IGameEvents {
+class IGameEvents : public Platform::ServiceSlot<IGameEvents> {
  public:
   virtual ~IGameEvents() = default;
   virtual void SendEventGame(const std::string& content) = 0;
 
-  static IGameEvents& Current();
-  static void Set(IGameEvents* events);
+  static IGameEvents& Fallback();
 };
 
 }  // namespace Ombrel

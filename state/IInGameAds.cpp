@@ -8,18 +8,11 @@ class NoInGameAds : public IInGameAds {
   void StartTimedAds() override {}
   void ShowBannerTopRight() override {}
 };
-IInGameAds*& installed() {
-  static IInGameAds* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IInGameAds& IInGameAds::Current() {
+IInGameAds& IInGameAds::Fallback() {
   static NoInGameAds none;
-  return installed() != nullptr ? *installed() : none;
+  return none;
 }
-
-IInGameAds* IInGameAds::Installed() { return installed(); }
-void IInGameAds::Set(IInGameAds* service) { installed() = service; }
 
 }  // namespace Ombrel

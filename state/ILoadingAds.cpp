@@ -13,17 +13,11 @@ class NoLoadingAds : public ILoadingAds {
   void SetHasNoAds() override {}
   void LoadAdsInGame() override {}
 };
-ILoadingAds*& installed() {
-  static ILoadingAds* service = nullptr;
-  return service;
-}
 }  // namespace
 
-ILoadingAds& ILoadingAds::Current() {
+ILoadingAds& ILoadingAds::Fallback() {
   static NoLoadingAds none;
-  return installed() != nullptr ? *installed() : none;
+  return none;
 }
-
-void ILoadingAds::Set(ILoadingAds* service) { installed() = service; }
 
 }  // namespace Ombrel

@@ -3,9 +3,11 @@
 // its load and show, and the hand-over's switches. The ads layer installs itself with Set when it is created and clears
 // it (Set(nullptr)) when it goes. Until then nothing is held or loading (IsInterstitialOpenAvaiable false,
 // IsInterstitialOpenReload true) and every call does nothing. The pointer is not owned. Main thread only.
+#include "platform/engine/ServiceSlot.h"
+
 namespace Ombrel {
 
-class ILoadingAds {
+class ILoadingAds : public Platform::ServiceSlot<ILoadingAds> {
  public:
   virtual ~ILoadingAds() = default;
   // A launch interstitial is held and has not been shown.
@@ -23,8 +25,7 @@ class ILoadingAds {
   // Starts the in-game ad preloads.
   virtual void LoadAdsInGame() = 0;
 
-  static ILoadingAds& Current();
-  static void Set(ILoadingAds* service);
+  static ILoadingAds& Fallback();
 };
 
 }  // namespace Ombrel

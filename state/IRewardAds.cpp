@@ -9,17 +9,11 @@ class NoAds : public IRewardAds {
     if (callback) callback(false);
   }
 };
-IRewardAds*& installed() {
-  static IRewardAds* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IRewardAds& IRewardAds::Current() {
+IRewardAds& IRewardAds::Fallback() {
   static NoAds noAds;
-  return installed() != nullptr ? *installed() : noAds;
+  return noAds;
 }
-
-void IRewardAds::Set(IRewardAds* service) { installed() = service; }
 
 }  // namespace Ombrel

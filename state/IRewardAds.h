@@ -4,16 +4,16 @@
 // gets false at once, as when no rewarded ad is held. The callback is called at most once: true when the reward is
 // earned, false when no ad could be shown, not at all when a shown ad closes early. Main thread only.
 #include <functional>
+#include "platform/engine/ServiceSlot.h"
 
 namespace Ombrel {
 
-class IRewardAds {
+class IRewardAds : public Platform::ServiceSlot<IRewardAds> {
  public:
   virtual ~IRewardAds() = default;
   virtual void ShowRewardAds(std::function<void(bool)> callback) = 0;
 
-  static IRewardAds& Current();
-  static void Set(IRewardAds* service);
+  static IRewardAds& Fallback();
 };
 
 }  // namespace Ombrel

@@ -15,20 +15,14 @@ class EmptySaveFileStore : public ISaveFileStore {
   void DeleteFile(const std::string&) override {}
 };
 
-ISaveFileStore*& installed() {
-  static ISaveFileStore* store = nullptr;
-  return store;
-}
 
 }  // namespace
 
 bool ISaveFileStore::IsValidFilename(const std::string& fileName) const { return SaveTool::IsValidFilename(fileName); }
 
-ISaveFileStore& ISaveFileStore::Current() {
+ISaveFileStore& ISaveFileStore::Fallback() {
   static EmptySaveFileStore empty;
-  return installed() != nullptr ? *installed() : empty;
+  return empty;
 }
-
-void ISaveFileStore::Set(ISaveFileStore* store) { installed() = store; }
 
 }  // namespace Ombrel

@@ -6,12 +6,13 @@
 // and clears it before it goes away. Main thread only.
 #include <memory>
 #include <string>
+#include "platform/engine/ServiceSlot.h"
 
 namespace Ombrel {
 
 class PlayerData;
 
-class ISaveFileStore {
+class ISaveFileStore : public Platform::ServiceSlot<ISaveFileStore> {
  public:
   virtual ~ISaveFileStore() = default;
 
@@ -22,8 +23,7 @@ class ISaveFileStore {
   // Not empty, not only white space, and without the file system's invalid characters (NUL and '/').
   virtual bool IsValidFilename(const std::string& fileName) const;
 
-  static ISaveFileStore& Current();
-  static void Set(ISaveFileStore* store);
+  static ISaveFileStore& Fallback();
 };
 
 }  // namespace Ombrel

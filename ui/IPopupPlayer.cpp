@@ -12,17 +12,11 @@ class CharacterPlayer : public IPopupPlayer {
   void OnEnableCameraFace(bool) override {}
   void OnSetShieldOn(float time, bool autoOff) override { IPlayerCharacter::Current().OnSetShieldOn(time, autoOff); }
 };
-IPopupPlayer*& installed() {
-  static IPopupPlayer* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IPopupPlayer& IPopupPlayer::Current() {
+IPopupPlayer& IPopupPlayer::Fallback() {
   static CharacterPlayer character;
-  return installed() != nullptr ? *installed() : character;
+  return character;
 }
-
-void IPopupPlayer::Set(IPopupPlayer* service) { installed() = service; }
 
 }  // namespace Ombrel::UI

@@ -7,17 +7,11 @@ class Silent : public IBotClaims {
  public:
   void ReleaseBot(Bot::BotController&) override {}
 };
-IBotClaims*& installed() {
-  static IBotClaims* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IBotClaims& IBotClaims::Current() {
+IBotClaims& IBotClaims::Fallback() {
   static Silent silent;
-  return installed() != nullptr ? *installed() : silent;
+  return silent;
 }
-
-void IBotClaims::Set(IBotClaims* service) { installed() = service; }
 
 }  // namespace Ombrel

@@ -7,17 +7,11 @@ class Silent : public IFlyAnim {
  public:
   void PlayAnimationToMoneyBox(Platform::Vector3, bool, int) override {}
 };
-IFlyAnim*& installed() {
-  static IFlyAnim* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IFlyAnim& IFlyAnim::Current() {
+IFlyAnim& IFlyAnim::Fallback() {
   static Silent silent;
-  return installed() != nullptr ? *installed() : silent;
+  return silent;
 }
-
-void IFlyAnim::Set(IFlyAnim* service) { installed() = service; }
 
 }  // namespace Ombrel

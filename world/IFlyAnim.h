@@ -3,16 +3,16 @@
 // (what the effect calls with GameView's boxMoney as its target). The effect installs itself with Set when it is
 // created and clears it when it goes; until then nothing flies. The pointer is not owned. Main thread only.
 #include "platform/engine/Vector3.h"
+#include "platform/engine/ServiceSlot.h"
 
 namespace Ombrel {
 
-class IFlyAnim {
+class IFlyAnim : public Platform::ServiceSlot<IFlyAnim> {
  public:
   virtual ~IFlyAnim() = default;
   virtual void PlayAnimationToMoneyBox(Platform::Vector3 worldPos, bool isCoin, int amount) = 0;
 
-  static IFlyAnim& Current();
-  static void Set(IFlyAnim* service);
+  static IFlyAnim& Fallback();
 };
 
 }  // namespace Ombrel

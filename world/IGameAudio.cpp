@@ -8,17 +8,11 @@ class Silent : public IGameAudio {
   void SFX(const std::string&, ServiceClip, float, bool) override {}
   void PlaySFX(const std::string&, const Data::SoundRef&, float, bool, bool) override {}
 };
-IGameAudio*& installed() {
-  static IGameAudio* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IGameAudio& IGameAudio::Current() {
+IGameAudio& IGameAudio::Fallback() {
   static Silent silent;
-  return installed() != nullptr ? *installed() : silent;
+  return silent;
 }
-
-void IGameAudio::Set(IGameAudio* service) { installed() = service; }
 
 }  // namespace Ombrel

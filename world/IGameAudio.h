@@ -5,10 +5,11 @@
 #include <string>
 
 #include "state/AssetRef.h"
+#include "platform/engine/ServiceSlot.h"
 
 namespace Ombrel {
 
-class IGameAudio {
+class IGameAudio : public Platform::ServiceSlot<IGameAudio> {
  public:
   virtual ~IGameAudio() = default;
   enum class ServiceClip { clickSound, soundColectCoin, soundAttack, soundAttacked, soundColectBot, soundColectItem };
@@ -16,8 +17,7 @@ class IGameAudio {
   virtual void PlaySFX(const std::string& channel, const Data::SoundRef& sound, float vol, bool priority,
                        bool loop) = 0;
 
-  static IGameAudio& Current();
-  static void Set(IGameAudio* service);
+  static IGameAudio& Fallback();
 };
 
 }  // namespace Ombrel

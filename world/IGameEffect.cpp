@@ -13,17 +13,11 @@ class Silent : public IGameEffect {
     return old;
   }
 };
-IGameEffect*& installed() {
-  static IGameEffect* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IGameEffect& IGameEffect::Current() {
+IGameEffect& IGameEffect::Fallback() {
   static Silent silent;
-  return installed() != nullptr ? *installed() : silent;
+  return silent;
 }
-
-void IGameEffect::Set(IGameEffect* service) { installed() = service; }
 
 }  // namespace Ombrel

@@ -5,6 +5,7 @@
 // was given, untouched. The pointer is not owned. Main thread only.
 #include "state/ColorType.h"
 #include "state/RarityType.h"
+#include "platform/engine/ServiceSlot.h"
 
 namespace Platform {
 class GameObject;
@@ -13,7 +14,7 @@ class Transform;
 
 namespace Ombrel {
 
-class IGameEffect {
+class IGameEffect : public Platform::ServiceSlot<IGameEffect> {
  public:
   virtual ~IGameEffect() = default;
   virtual Platform::GameObject* CreateRarityEffectBody(Data::RarityType rarity, Platform::Transform* parent,
@@ -21,8 +22,7 @@ class IGameEffect {
   virtual Platform::GameObject* CreateColorEffect(Data::ColorType colorType, Platform::Transform* parent,
                                                   Platform::GameObject* oldCreated) = 0;
 
-  static IGameEffect& Current();
-  static void Set(IGameEffect* service);
+  static IGameEffect& Fallback();
 };
 
 }  // namespace Ombrel

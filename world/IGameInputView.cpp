@@ -16,17 +16,11 @@ class Silent : public IGameInputView {
   void OnShowHideButtonSetupDefensive(bool) override {}
   void OnSelectCurrentItem(const std::string&, bool) override {}
 };
-IGameInputView*& installed() {
-  static IGameInputView* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IGameInputView& IGameInputView::Current() {
+IGameInputView& IGameInputView::Fallback() {
   static Silent silent;
-  return installed() != nullptr ? *installed() : silent;
+  return silent;
 }
-
-void IGameInputView::Set(IGameInputView* service) { installed() = service; }
 
 }  // namespace Ombrel

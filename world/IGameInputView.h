@@ -6,10 +6,11 @@
 #include <string>
 
 #include "world/SlotMerge.h"
+#include "platform/engine/ServiceSlot.h"
 
 namespace Ombrel {
 
-class IGameInputView {
+class IGameInputView : public Platform::ServiceSlot<IGameInputView> {
  public:
   virtual ~IGameInputView() = default;
   virtual void ShowButtonClaim() = 0;
@@ -24,8 +25,7 @@ class IGameInputView {
   virtual void OnShowHideButtonSetupDefensive(bool enable) = 0;
   virtual void OnSelectCurrentItem(const std::string& id, bool selected) = 0;
 
-  static IGameInputView& Current();
-  static void Set(IGameInputView* service);
+  static IGameInputView& Fallback();
 };
 
 }  // namespace Ombrel

@@ -8,17 +8,11 @@ class Silent : public IGameView {
   void ShowAlertPanelAndMess(const std::string&) override {}
   void ShowTextAlert(const std::string&) override {}
 };
-IGameView*& installed() {
-  static IGameView* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IGameView& IGameView::Current() {
+IGameView& IGameView::Fallback() {
   static Silent silent;
-  return installed() != nullptr ? *installed() : silent;
+  return silent;
 }
-
-void IGameView::Set(IGameView* service) { installed() = service; }
 
 }  // namespace Ombrel

@@ -10,17 +10,11 @@ class Silent : public IPlayerCharacter {
   void OnSetEquipItem(const Data::ItemDataSO*) override {}
   void OnSetShieldOn(float, bool) override {}
 };
-IPlayerCharacter*& installed() {
-  static IPlayerCharacter* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IPlayerCharacter& IPlayerCharacter::Current() {
+IPlayerCharacter& IPlayerCharacter::Fallback() {
   static Silent silent;
-  return installed() != nullptr ? *installed() : silent;
+  return silent;
 }
-
-void IPlayerCharacter::Set(IPlayerCharacter* service) { installed() = service; }
 
 }  // namespace Ombrel

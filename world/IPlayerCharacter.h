@@ -4,6 +4,7 @@
 // merge button merges a group. The player's controller installs itself with Set when it is created and clears it
 // (Set(nullptr)) when it goes; until then nothing happens. The pointer is not owned. Main thread only.
 #include "platform/engine/Vector3.h"
+#include "platform/engine/ServiceSlot.h"
 
 namespace Ombrel::Data {
 class BotDataSO;
@@ -16,7 +17,7 @@ class SlotMerge;
 
 namespace Ombrel {
 
-class IPlayerCharacter {
+class IPlayerCharacter : public Platform::ServiceSlot<IPlayerCharacter> {
  public:
   virtual ~IPlayerCharacter() = default;
   virtual void OnGetAttacked(Platform::Vector3 sourcePosition, bool isPush, bool enableBox) = 0;
@@ -27,8 +28,7 @@ class IPlayerCharacter {
   // The merge button's click: the controller pays and merges the group into the evolution, or refuses.
   virtual void OnMergeSlot(Building::SlotMerge* /*slotMerge*/, const Data::BotDataSO* /*evolutionData*/) {}
 
-  static IPlayerCharacter& Current();
-  static void Set(IPlayerCharacter* service);
+  static IPlayerCharacter& Fallback();
 };
 
 }  // namespace Ombrel

@@ -14,19 +14,13 @@ class NoPopups : public IPopupView {
   void ShowPopupItems() override {}
   void ShowPopupDefensive(float, int) override {}
 };
-IPopupView*& installed() {
-  static IPopupView* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IPopupView& IPopupView::Current() {
+IPopupView& IPopupView::Fallback() {
   static NoPopups none;
-  return installed() != nullptr ? *installed() : none;
+  return none;
 }
 
-IPopupView* IPopupView::Installed() { return installed(); }
 
-void IPopupView::Set(IPopupView* service) { installed() = service; }
 
 }  // namespace Ombrel

@@ -3,10 +3,11 @@
 // input-block flags the touch controller reads, and the openers called from below the UI folder. The registry
 // installs itself with Set when it is created and clears it when it goes (only if it still points to itself); until
 // then nothing blocks and the openers show nothing, as when no registry exists. Main thread only.
+#include "platform/engine/ServiceSlot.h"
 
 namespace Ombrel {
 
-class IPopupView {
+class IPopupView : public Platform::ServiceSlot<IPopupView> {
  public:
   virtual ~IPopupView() = default;
   virtual bool AnyPopupShowBlockTouchScreen() = 0;
@@ -18,9 +19,7 @@ class IPopupView {
   virtual void ShowPopupItems() = 0;
   virtual void ShowPopupDefensive(float timeRestock, int restockCount) = 0;
 
-  static IPopupView& Current();
-  static IPopupView* Installed();
-  static void Set(IPopupView* service);
+  static IPopupView& Fallback();
 };
 
 }  // namespace Ombrel

@@ -7,17 +7,11 @@ class Silent : public IRivalSpawner {
  public:
   Platform::GameObject* SpawnNPCForHouse(Building::HouseController&) override { return nullptr; }
 };
-IRivalSpawner*& installed() {
-  static IRivalSpawner* service = nullptr;
-  return service;
-}
 }  // namespace
 
-IRivalSpawner& IRivalSpawner::Current() {
+IRivalSpawner& IRivalSpawner::Fallback() {
   static Silent silent;
-  return installed() != nullptr ? *installed() : silent;
+  return silent;
 }
-
-void IRivalSpawner::Set(IRivalSpawner* service) { installed() = service; }
 
 }  // namespace Ombrel
