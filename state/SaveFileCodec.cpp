@@ -1,7 +1,6 @@
 #include "state/SaveFileCodec.h"
 
-#include <functional>
-#include <map>
+#include <iterator>
 #include <string_view>
 
 #include "platform/serial/MsgPackReader.h"
@@ -138,128 +137,140 @@ std::shared_ptr<UserInfoData> ReadProfile(const MsgValue& v) {
   return u;
 }
 
-using FieldReader = std::function<void(PlayerData&, const MsgValue&)>;
+// One entry per key of the save map, in the order the file writes them: the same table writes and reads.
+struct Field {
+  std::string_view key;
+  void (*write)(MsgPackWriter&, const PlayerData&);
+  void (*read)(PlayerData&, const MsgValue&);
+};
 
-const std::map<std::string_view, FieldReader>& FieldReaders() {
-  static const std::map<std::string_view, FieldReader> readers = {
-      {"filename", [](PlayerData& d, const MsgValue& v) { d.filename = ReadText(v); }},
-      {"version", [](PlayerData& d, const MsgValue& v) { d.version = ReadText(v); }},
-      {"master_volume", [](PlayerData& d, const MsgValue& v) { d.master_volume = v.AsFloat(); }},
-      {"music_volume", [](PlayerData& d, const MsgValue& v) { d.music_volume = v.AsFloat(); }},
-      {"sfx_volume", [](PlayerData& d, const MsgValue& v) { d.sfx_volume = v.AsFloat(); }},
-      {"haptic_enable", [](PlayerData& d, const MsgValue& v) { d.haptic_enable = v.AsInt32(); }},
-      {"vfx_enable", [](PlayerData& d, const MsgValue& v) { d.vfx_enable = v.AsInt32(); }},
-      {"quality_setting", [](PlayerData& d, const MsgValue& v) { d.quality_setting = v.AsInt32(); }},
-      {"firstTimeOpenApp", [](PlayerData& d, const MsgValue& v) { d.firstTimeOpenApp = v.AsInt32(); }},
-      {"user_gem", [](PlayerData& d, const MsgValue& v) { d.user_gem = v.AsInt32(); }},
-      {"user_coin", [](PlayerData& d, const MsgValue& v) { d.user_coin = v.AsInt64(); }},
-      {"userInfo", [](PlayerData& d, const MsgValue& v) { d.userInfo = ReadProfile(v); }},
-      {"lstFashionUnlock",
-       [](PlayerData& d, const MsgValue& v) {
-         d.lstFashionUnlock = ReadArray<std::shared_ptr<UserFashionData>>(v, ReadFashion);
-       }},
-      {"lstItemUnlock",
-       [](PlayerData& d, const MsgValue& v) {
-         d.lstItemUnlock = ReadArray<std::optional<std::string>>(v, [](const MsgValue& e) {
-           return e.IsNil() ? std::optional<std::string>() : std::optional<std::string>(std::string(e.AsString()));
-         });
-       }},
-      {"userDefensiveData",
-       [](PlayerData& d, const MsgValue& v) {
-         if (v.IsNil()) return d.userDefensiveData.reset();
-         PlayerData::DefensiveMap map;
-         for (const auto& [k, e] : v.AsMap()) map[std::string(k.AsString())] = e.AsInt32();
-         d.userDefensiveData = std::move(map);
-       }},
-      {"dictSlotBot",
-       [](PlayerData& d, const MsgValue& v) {
-         if (v.IsNil()) return d.dictSlotBot.reset();
-         PlayerData::SlotBotMap map;
-         for (const auto& [k, e] : v.AsMap())
-           map[std::string(k.AsString())] = e.IsNil() ? std::nullopt : std::optional(std::string(e.AsString()));
-         d.dictSlotBot = std::move(map);
-       }},
-      {"dictItemEquip",
-       [](PlayerData& d, const MsgValue& v) {
-         if (v.IsNil()) return d.dictItemEquip.reset();
-         PlayerData::ItemEquipMap map;
-         for (const auto& [k, e] : v.AsMap()) map[static_cast<Data::ItemType>(k.AsInt32())] = ReadText(e);
-         d.dictItemEquip = std::move(map);
-       }},
-      {"lstCategoryUnlock",
-       [](PlayerData& d, const MsgValue& v) {
-         if (v.IsNil()) return d.lstCategoryUnlock.reset();
-         std::vector<std::string> ids;
-         for (const MsgValue& e : v.AsArray())
-           if (!e.IsNil()) ids.emplace_back(e.AsString());
-         d.lstCategoryUnlock = std::move(ids);
-       }},
-  };
-  return readers;
+template <auto Member>
+constexpr Field TextField(std::string_view key) {
+  return {key, [](MsgPackWriter& w, const PlayerData& d) { WriteText(w, d.*Member); },
+          [](PlayerData& d, const MsgValue& v) { d.*Member = ReadText(v); }};
+}
+
+template <auto Member>
+constexpr Field FloatField(std::string_view key) {
+  return {key, [](MsgPackWriter& w, const PlayerData& d) { w.WriteFloat(d.*Member); },
+          [](PlayerData& d, const MsgValue& v) { d.*Member = v.AsFloat(); }};
+}
+
+template <auto Member>
+constexpr Field Int32Field(std::string_view key) {
+  return {key, [](MsgPackWriter& w, const PlayerData& d) { w.WriteInt(d.*Member); },
+          [](PlayerData& d, const MsgValue& v) { d.*Member = v.AsInt32(); }};
+}
+
+std::optional<std::string> ReadOptionalText(const MsgValue& e) {
+  return e.IsNil() ? std::optional<std::string>() : std::optional<std::string>(std::string(e.AsString()));
+}
+
+constexpr Field kFields[] = {
+    TextField<&PlayerData::filename>("filename"),
+    TextField<&PlayerData::version>("version"),
+    FloatField<&PlayerData::master_volume>("master_volume"),
+    FloatField<&PlayerData::music_volume>("music_volume"),
+    FloatField<&PlayerData::sfx_volume>("sfx_volume"),
+    Int32Field<&PlayerData::haptic_enable>("haptic_enable"),
+    Int32Field<&PlayerData::vfx_enable>("vfx_enable"),
+    Int32Field<&PlayerData::quality_setting>("quality_setting"),
+    Int32Field<&PlayerData::firstTimeOpenApp>("firstTimeOpenApp"),
+    Int32Field<&PlayerData::user_gem>("user_gem"),
+    {"user_coin", [](MsgPackWriter& w, const PlayerData& d) { w.WriteInt(d.user_coin); },
+     [](PlayerData& d, const MsgValue& v) { d.user_coin = v.AsInt64(); }},
+    {"userInfo", [](MsgPackWriter& w, const PlayerData& d) { WriteProfile(w, d.userInfo.get()); },
+     [](PlayerData& d, const MsgValue& v) { d.userInfo = ReadProfile(v); }},
+    {"lstFashionUnlock",
+     [](MsgPackWriter& w, const PlayerData& d) {
+       WriteArrayOrNil(w, d.lstFashionUnlock, [&](const auto& f) { WriteFashion(w, f.get()); });
+     },
+     [](PlayerData& d, const MsgValue& v) {
+       d.lstFashionUnlock = ReadArray<std::shared_ptr<UserFashionData>>(v, ReadFashion);
+     }},
+    {"lstItemUnlock",
+     [](MsgPackWriter& w, const PlayerData& d) {
+       WriteArrayOrNil(w, d.lstItemUnlock, [&](const auto& id) { id ? w.WriteString(*id) : w.WriteNil(); });
+     },
+     [](PlayerData& d, const MsgValue& v) {
+       d.lstItemUnlock = ReadArray<std::optional<std::string>>(v, ReadOptionalText);
+     }},
+    {"userDefensiveData",
+     [](MsgPackWriter& w, const PlayerData& d) {
+       WriteMapOrNil(w, d.userDefensiveData, [&](const auto& id, int32_t count) {
+         w.WriteString(id);
+         w.WriteInt(count);
+       });
+     },
+     [](PlayerData& d, const MsgValue& v) {
+       if (v.IsNil()) return d.userDefensiveData.reset();
+       PlayerData::DefensiveMap map;
+       for (const auto& [k, e] : v.AsMap()) map[std::string(k.AsString())] = e.AsInt32();
+       d.userDefensiveData = std::move(map);
+     }},
+    {"dictSlotBot",
+     [](MsgPackWriter& w, const PlayerData& d) {
+       WriteMapOrNil(w, d.dictSlotBot, [&](const auto& slot, const auto& bot) {
+         w.WriteString(slot);
+         bot ? w.WriteString(*bot) : w.WriteNil();
+       });
+     },
+     [](PlayerData& d, const MsgValue& v) {
+       if (v.IsNil()) return d.dictSlotBot.reset();
+       PlayerData::SlotBotMap map;
+       for (const auto& [k, e] : v.AsMap()) map[std::string(k.AsString())] = ReadOptionalText(e);
+       d.dictSlotBot = std::move(map);
+     }},
+    {"dictItemEquip",
+     [](MsgPackWriter& w, const PlayerData& d) {
+       WriteMapOrNil(w, d.dictItemEquip, [&](Data::ItemType type, const auto& id) {
+         w.WriteInt(static_cast<int32_t>(type));
+         WriteText(w, id);
+       });
+     },
+     [](PlayerData& d, const MsgValue& v) {
+       if (v.IsNil()) return d.dictItemEquip.reset();
+       PlayerData::ItemEquipMap map;
+       for (const auto& [k, e] : v.AsMap()) map[static_cast<Data::ItemType>(k.AsInt32())] = ReadText(e);
+       d.dictItemEquip = std::move(map);
+     }},
+    {"lstCategoryUnlock",
+     [](MsgPackWriter& w, const PlayerData& d) {
+       WriteArrayOrNil(w, d.lstCategoryUnlock, [&](const auto& id) { w.WriteString(id); });
+     },
+     [](PlayerData& d, const MsgValue& v) {
+       if (v.IsNil()) return d.lstCategoryUnlock.reset();
+       std::vector<std::string> ids;
+       for (const MsgValue& e : v.AsArray())
+         if (!e.IsNil()) ids.emplace_back(e.AsString());
+       d.lstCategoryUnlock = std::move(ids);
+     }},
+};
+
+const Field* FindField(std::string_view key) {
+  for (const Field& f : kFields)
+    if (f.key == key) return &f;
+  return nullptr;
 }
 
 }  // namespace
 
 std::vector<uint8_t> SaveFileCodec::Encode(const PlayerData& d) {
   MsgPackWriter w;
-  w.WriteMapHeader(18);
-  w.WriteString("filename");
-  WriteText(w, d.filename);
-  w.WriteString("version");
-  WriteText(w, d.version);
-  w.WriteString("master_volume");
-  w.WriteFloat(d.master_volume);
-  w.WriteString("music_volume");
-  w.WriteFloat(d.music_volume);
-  w.WriteString("sfx_volume");
-  w.WriteFloat(d.sfx_volume);
-  w.WriteString("haptic_enable");
-  w.WriteInt(d.haptic_enable);
-  w.WriteString("vfx_enable");
-  w.WriteInt(d.vfx_enable);
-  w.WriteString("quality_setting");
-  w.WriteInt(d.quality_setting);
-  w.WriteString("firstTimeOpenApp");
-  w.WriteInt(d.firstTimeOpenApp);
-  w.WriteString("user_gem");
-  w.WriteInt(d.user_gem);
-  w.WriteString("user_coin");
-  w.WriteInt(d.user_coin);
-  w.WriteString("userInfo");
-  WriteProfile(w, d.userInfo.get());
-
-  w.WriteString("lstFashionUnlock");
-  WriteArrayOrNil(w, d.lstFashionUnlock, [&](const auto& f) { WriteFashion(w, f.get()); });
-  w.WriteString("lstItemUnlock");
-  WriteArrayOrNil(w, d.lstItemUnlock, [&](const auto& id) { id ? w.WriteString(*id) : w.WriteNil(); });
-  w.WriteString("userDefensiveData");
-  WriteMapOrNil(w, d.userDefensiveData, [&](const auto& id, int32_t count) {
-    w.WriteString(id);
-    w.WriteInt(count);
-  });
-  w.WriteString("dictSlotBot");
-  WriteMapOrNil(w, d.dictSlotBot, [&](const auto& slot, const auto& bot) {
-    w.WriteString(slot);
-    bot ? w.WriteString(*bot) : w.WriteNil();
-  });
-  w.WriteString("dictItemEquip");
-  WriteMapOrNil(w, d.dictItemEquip, [&](Data::ItemType type, const auto& id) {
-    w.WriteInt(static_cast<int32_t>(type));
-    WriteText(w, id);
-  });
-  w.WriteString("lstCategoryUnlock");
-  WriteArrayOrNil(w, d.lstCategoryUnlock, [&](const auto& id) { w.WriteString(id); });
+  w.WriteMapHeader(std::size(kFields));
+  for (const Field& f : kFields) {
+    w.WriteString(f.key);
+    f.write(w, d);
+  }
   return w.TakeBytes();
 }
 
 std::shared_ptr<PlayerData> SaveFileCodec::FromValue(const MsgValue& value) {
   if (value.IsNil()) return nullptr;
   auto data = std::make_shared<PlayerData>();
-  const auto& readers = FieldReaders();
   for (const auto& [key, field] : value.AsMap()) {
     if (key.GetKind() != MsgValue::Kind::Str) continue;
-    auto it = readers.find(key.AsString());
-    if (it != readers.end()) it->second(*data, field);
+    if (const Field* f = FindField(key.AsString())) f->read(*data, field);
   }
   return data;
 }
