@@ -6,7 +6,6 @@
 #include "app/GameStartup.h"
 #include "app/HandOverWatch.h"
 #include "app/ScriptedPresses.h"
-#include "scenes/SceneCatalog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
@@ -27,21 +26,11 @@ RunSummary HeadlessRunner::Run(const std::atomic<bool>& stopRequested) {
     ScriptedPresses presses(SdkScript::presses());
 
     while (true) {
-      if (stopRequested.load() || Application::isQuitRequested()) {
-        summary.interrupted = stopRequested.load();
-        break;
-      }
-      const bool started = engine.time().frameCount > 0;
-      if (started && options_.seconds && engine.time().time + 1e-9 >= *options_.seconds) break;
+      if (GameStartup::RunIsOver(engine, options_, stopRequested, summary)) break;
       presses.Tick(engine.time().time);
       engine.Frame(kFrameStep);
     }
-    summary.city = Scenes::SceneCatalog::DescribeCity();
-    summary.loading = handOver.Describe();
-    engine.SendApplicationQuit();
-    summary.gameSeconds = engine.time().time;
-    summary.frames = engine.time().frameCount;
-    summary.objects = engine.objectCount();
+    GameStartup::EndGame(engine, handOver.Describe(), summary);
   }
   summary.failedWrites = FileSystem::FailedWrites();
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

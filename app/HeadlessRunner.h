@@ -6,19 +6,9 @@
 #include <string>
 
 #include "app/RunOptions.h"
+#include "app/RunSummary.h"
 
 namespace Hoardmania::App {
-
-struct RunSummary {
-  double gameSeconds = 0.0;
-  long long frames = 0;
-  double wallSeconds = 0.0;
-  size_t objects = 0;
-  bool interrupted = false;
-  int failedWrites = 0;  // saves or preferences that could not be written
-  std::string city;     // what the city held at the end
-  std::string loading;  // whether and when the loading screen handed over
-};
 
 class HeadlessRunner {
  public:

@@ -7,7 +7,6 @@
 
 #include "app/GameStartup.h"
 #include "app/HandOverWatch.h"
-#include "scenes/SceneCatalog.h"
 #include "platform/backend/sdl/GameWindow.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -66,12 +65,7 @@ RunSummary WindowRunner::Run(const std::atomic<bool>& stopRequested) {
     while (true) {
       window.PumpEvents(engine);
       if (window.quitRequested()) Application::Quit();
-      if (stopRequested.load() || Application::isQuitRequested()) {
-        summary.interrupted = stopRequested.load();
-        break;
-      }
-      const bool started = engine.time().frameCount > 0;
-      if (started && options_.seconds && engine.time().time + 1e-9 >= *options_.seconds) break;
+      if (GameStartup::RunIsOver(engine, options_, stopRequested, summary)) break;
       engine.Frame(screenshot ? HeadlessRunner::kFrameStep : step);
       if (!screenshot) {
         window.Draw(engine);
@@ -88,12 +82,7 @@ RunSummary WindowRunner::Run(const std::atomic<bool>& stopRequested) {
       screenshotSaved_ = window.SaveScreenshot(options_.screenshot);
       window.Present();
     }
-    summary.city = Scenes::SceneCatalog::DescribeCity();
-    summary.loading = handOver.Describe();
-    engine.SendApplicationQuit();
-    summary.gameSeconds = engine.time().time;
-    summary.frames = engine.time().frameCount;
-    summary.objects = engine.objectCount();
+    GameStartup::EndGame(engine, handOver.Describe(), summary);
   }
   summary.failedWrites = FileSystem::FailedWrites();
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
