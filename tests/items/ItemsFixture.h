@@ -15,7 +15,7 @@
 #include "state/IRewardAds.h"
 #include "state/TagName.h"
 #include "tests/houses/HouseFixture.h"
-#include "world/IGameInputView.h"
+#include "world/SilentInputView.h"
 #include "world/INpcKnockback.h"
 #include "world/IPlayerCharacter.h"
 
@@ -63,16 +63,7 @@ struct ScriptedRewardAds : Ombrel::IRewardAds {
 };
 
 // The HUD's defensive bar: records which item it was told to select.
-struct RecordingInputView : Ombrel::IGameInputView {
-  void ShowButtonClaim() override {}
-  void HideButtonClaim() override {}
-  void ShowButtonSell() override {}
-  void HideButtonSell() override {}
-  void HideButtonInteract() override {}
-  void ShowButtonBackHouse() override {}
-  void HideButtonBackHouse() override {}
-  void ShowButtonMerge(const std::optional<Ombrel::Building::SlotMerge>&) override {}
-  void OnShowHideButtonSetupDefensive(bool) override {}
+struct RecordingInputView : Ombrel::SilentInputView {
   void OnSelectCurrentItem(const std::string& id, bool selected) override {
     selections.push_back(selected ? id : "-" + id);
   }

@@ -16,7 +16,7 @@
 #include "state/ContentLibrary.h"
 #include "tests/houses/HouseFixture.h"
 #include "world/IBotLabel.h"
-#include "world/IGameInputView.h"
+#include "world/SilentInputView.h"
 
 namespace PlayerTest {
 
@@ -44,12 +44,7 @@ class ScriptedInput : public Platform::CubelaneInputController {
 };
 
 // The HUD's button panel, recording what the controller asks of it.
-struct ButtonSpy : Ombrel::IGameInputView {
-  void ShowButtonClaim() override {}
-  void HideButtonClaim() override {}
-  void ShowButtonSell() override {}
-  void HideButtonSell() override {}
-  void HideButtonInteract() override {}
+struct ButtonSpy : Ombrel::SilentInputView {
   void ShowButtonBackHouse() override { ++backShown; }
   void HideButtonBackHouse() override { ++backHidden; }
   void ShowButtonMerge(const std::optional<Ombrel::Building::SlotMerge>& group) override {
@@ -57,7 +52,6 @@ struct ButtonSpy : Ombrel::IGameInputView {
     mergeShown = group.has_value();
   }
   void OnShowHideButtonSetupDefensive(bool enable) override { setupShown = enable; }
-  void OnSelectCurrentItem(const std::string&, bool) override {}
   int backShown = 0, backHidden = 0, mergeRefreshes = 0;
   bool mergeShown = false;
   std::optional<bool> setupShown;
