@@ -10,7 +10,8 @@
 // OnApplicationPause / OnApplicationQuit go to every awake behaviour; trigger and collision hooks are raised by the
 // physics layer after each physics step, never while the physics engine iterates.
 // Disabled behaviours and inactive objects get no FixedUpdate/Update/LateUpdate. Deactivating the object or destroying
-// the behaviour stops its routines; disabling it does not (as in the engine the game was written for). Delayed calls
+// the behaviour stops its routines; disabling it does not, so a routine a behaviour started outlives a pause of its
+// own updates. Delayed calls
 // (Invoke) run on game time and die with the behaviour or through CancelInvoke.
 // Anything may be destroyed inside any callback; it stays usable until the end of the frame.
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// Templates stand in for the engine's prefab files: a named builder function that makes a fresh object tree.
+// A template is a named builder function that makes a fresh object tree, the unit a scene copies objects from.
 // A Template value is just the name, so data files and fields can refer to templates before they are registered.
 // Instantiate builds the tree with Awake deferred until every builder has set its fields, places it, and wakes it.
 // A template name that is not registered logs an error once per name and gives nullptr.

@@ -24,7 +24,7 @@ class Collider;
 class Rigidbody;
 
 namespace physics_detail {
-struct WorldImpl;
+class WorldImpl;
 }
 
 class PhysicsWorld final : public EngineSystem {

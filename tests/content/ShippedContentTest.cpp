@@ -87,7 +87,7 @@ TEST_F(ShippedContentTest, TheItemsOtherCodeNamesAreThere) {
       for (const auto& b : it->bonus) speedVehicles += b.type == Data::TypeBonus::Speed && b.bonus > 1.0f;
     // A speed bonus multiplies the walking speed: below 1 a vehicle would slow its rider down.
     for (const auto& b : it->bonus)
-      if (b.type == Data::TypeBonus::Speed) EXPECT_GE(b.bonus, 1.0f) << it->GetId();
+      if (b.type == Data::TypeBonus::Speed) { EXPECT_GE(b.bonus, 1.0f) << it->GetId(); }
     if (it->itemType == ItemType::Weapon && !it->showInPopup &&
         (it->itemTemplate.name.starts_with("trap_") || it->itemTemplate.name.starts_with("turret_")))
       ++defensive;

@@ -16,7 +16,7 @@ struct TickCase {
   int64_t tick;
 };
 
-// Single-precision products, halves to even, and whole 64-bit results where 32 bits used to wrap.
+// Single-precision products, halves to even, and whole 64-bit results where 32 bits would wrap.
 TEST(IncomeRounding, PlayerIncomeTicks) {
   const TickCase cases[] = {
       {3, 1.5f, 0.0f, 4},                          // 4.5 rounds to even

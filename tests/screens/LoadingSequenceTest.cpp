@@ -119,7 +119,7 @@ TEST_F(LoadingSequenceTest, BarSpeedNetworkAndLaunchInterstitialDecideWhenItHand
         warningsAtNetwork = popups.warnings;
         Application::SetNetworkMode(NetworkMode::On);
       }
-      if (t.forceWifi && now < t.networkFrom) EXPECT_EQ(Label(), "0%") << now;
+      if (t.forceWifi && now < t.networkFrom) { EXPECT_EQ(Label(), "0%") << now; }
       ads.held = t.heldFrom >= 0 && now >= t.heldFrom && ads.showTimes.empty();
       Step();
       const int percent = Percent(Label());
@@ -139,10 +139,12 @@ TEST_F(LoadingSequenceTest, BarSpeedNetworkAndLaunchInterstitialDecideWhenItHand
     }
     // Asked for every second from the first look at 2 s until the hand-over, unless it cannot be reloaded.
     const int requests = ads.Count("LoadInterstitialOpenAd");
-    if (!t.reload || t.creative || t.heldFrom == 0) EXPECT_EQ(requests, 0);
+    if (!t.reload || t.creative || t.heldFrom == 0) { EXPECT_EQ(requests, 0); }
     const double waitFrom = t.forceWifi ? t.networkFrom : 0.0;
     const double waitTo = t.heldFrom < 0 ? t.handOver : t.heldFrom;
-    if (t.reload && !t.creative && t.heldFrom != 0) EXPECT_NEAR(requests, static_cast<int>(waitTo - waitFrom) - 1, 1);
+    if (t.reload && !t.creative && t.heldFrom != 0) {
+      EXPECT_NEAR(requests, static_cast<int>(waitTo - waitFrom) - 1, 1);
+    }
     if (t.warnings) {
       EXPECT_GT(warningsAtNetwork, 200);  // about one per frame over 4 s
       EXPECT_EQ(popups.warnings, warningsAtNetwork);

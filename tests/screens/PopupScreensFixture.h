@@ -104,8 +104,11 @@ class PopupScreensFixture : public StateTest::StateFixture {
         kept.bodyTemplate = Platform::Template{"test_bot"};
         kept.spriteIcon = {"icon_" + id};
         kept.spriteIconLock = {"lock_" + id};
-        Platform::SpriteAtlas::Add({kept.spriteIcon.name});
-        Platform::SpriteAtlas::Add({kept.spriteIconLock.name});
+        for (const std::string& sprite : {kept.spriteIcon.name, kept.spriteIconLock.name}) {
+          Platform::Sprite plain;
+          plain.name = sprite;
+          Platform::SpriteAtlas::Add(plain);
+        }
       }
     return bot;
   }

@@ -131,7 +131,7 @@ TEST_F(ShopPopupTest, RoundsRollEachRowAndTheEpicFallbackGivesOneUnitOnlyWhenNoE
       EXPECT_EQ(total, expected) << "round " << round;
     }
     for (size_t i = 0; i < c.rows.size(); ++i)
-      if (c.rows[i].rarityType <= RarityType::Rare) EXPECT_EQ(RowOf(shop, i)->inStock, 0);
+      if (c.rows[i].rarityType <= RarityType::Rare) { EXPECT_EQ(RowOf(shop, i)->inStock, 0); }
     shop->RestockItemDefensive(false);  // no round
     Platform::Object::Destroy(shop->gameObject());
     Step();
