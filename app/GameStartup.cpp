@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "scenes/SceneCatalog.h"
 #include "state/SaveTool.h"
 
@@ -23,7 +23,7 @@ void GameStartup::PrepareServices(const RunOptions& options) {
     throw std::runtime_error("--sdk " + options.sdkFile + ": " + error);
   SystemInfo::ReadFromMachine();
   Ombrel::SaveTool::Install();
-  LayerTable::Install();
+  Scenes::GameLayers::Install();
 }
 
 void GameStartup::StartGame() {

@@ -15,7 +15,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "platform/voxel/VoxelDefinitionFile.h"
 #include "scenes/BotEffectTemplates.h"
@@ -204,7 +204,7 @@ void MainScene::Register() {
 void MainScene::Build() {
   if (LayerMask::NameToLayer("Floor") < 0) {
     Log::Warning("[MainScene] the physics layers were not installed; installing them now");
-    LayerTable::Install();
+    GameLayers::Install();
   }
   const Layout& layout = CurrentLayout();
   GameObject* world = GameObject::Create("Environment");

@@ -14,7 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "platform/voxel/CubelaneInputController.h"
 #include "player/CubelaneThirdPersonController.h"
@@ -50,7 +50,7 @@ void BM_AvatarFrame1280x720(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "hm-avatar-bench";
   std::filesystem::remove_all(dir);
   Application::SetPersistentDataPath(dir.string());
-  LayerTable::Install();
+  Hoardmania::Scenes::GameLayers::Install();
   Sdl::WindowOptions options;
   options.vsync = false;
   Sdl::GameWindow window(options);

@@ -20,7 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/nav/NavMeshBuilder.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "scenes/SceneCatalog.h"
 #include "state/GameData.h"
@@ -67,7 +67,7 @@ std::filesystem::path Prepare(const char* name) {
   const auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   Application::SetPersistentDataPath(dir.string());
-  LayerTable::Install();
+  Hoardmania::Scenes::GameLayers::Install();
   Ombrel::PlayerData::Unload();
   return dir;
 }

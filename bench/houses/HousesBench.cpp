@@ -12,7 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "scenes/SceneCatalog.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
@@ -50,7 +50,7 @@ void BM_FullCityTenMinutes(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "hm-houses-bench";
   std::filesystem::remove_all(dir);
   Application::SetPersistentDataPath(dir.string());
-  LayerTable::Install();
+  Hoardmania::Scenes::GameLayers::Install();
   for (auto _ : state) {
     Ombrel::PlayerData::Unload();
     Engine engine(EngineOptions{11});

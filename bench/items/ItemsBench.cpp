@@ -15,7 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/physics/Physics.h"
 #include "scenes/SceneCatalog.h"
 #include "state/PlayerData.h"
@@ -58,7 +58,7 @@ void BM_TurretsAndBulletsFullCity(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "hm-items-bench";
   std::filesystem::remove_all(dir);
   Application::SetPersistentDataPath(dir.string());
-  LayerTable::Install();
+  Hoardmania::Scenes::GameLayers::Install();
   for (auto _ : state) {
     Ombrel::PlayerData::Unload();
     Engine engine(EngineOptions{11});

@@ -17,7 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "scenes/SceneCatalog.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
@@ -63,7 +63,7 @@ void Prepare() {
   const auto dir = std::filesystem::temp_directory_path() / "hm-rivals-bench";
   std::filesystem::remove_all(dir);
   Application::SetPersistentDataPath(dir.string());
-  LayerTable::Install();
+  Hoardmania::Scenes::GameLayers::Install();
 }
 
 void BM_CityTenMinutes(benchmark::State& state) {

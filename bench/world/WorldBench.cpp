@@ -14,7 +14,7 @@
 #include "platform/engine/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/voxel/ChunkMesher.h"
@@ -37,7 +37,7 @@ std::string ReadContent(const std::string& name) {
 struct City {
   City() {
     Log::SetQuietInfo(true);
-    LayerTable::Install();
+    Hoardmania::Scenes::GameLayers::Install();
     engine = std::make_unique<Engine>();
     env = GameObject::Create("Environment")->AddComponent<CubelaneEnvironment>();
     env->LoadVoxelDefinitions(std::string(HM_CONTENT_DIR) + "/voxels.json");

@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-void LayerTable::Install() {
+void LayerTable::Install(std::span<const Layer> layers, std::span<const IgnoredPair> ignoredPairs) {
   LayerMask::ResetToDefaults();
   for (const Layer& layer : layers) LayerMask::SetLayerName(layer.index, layer.name);
   Physics::ResetLayerCollisions();

@@ -5,7 +5,7 @@
 // layer n). Main thread only.
 //
 // The layer matrix is symmetric and global: by default every layer touches every layer; LayerTable::Install sets
-// the game's table. A change re-filters the pairs of the running world before its next step.
+// a table of them. A change re-filters the pairs of the running world before its next step.
 #include <cstdint>
 #include <vector>
 

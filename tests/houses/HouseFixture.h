@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "scenes/BotBodyTemplate.h"
 #include "scenes/SlotTemplate.h"
 #include "state/GameData.h"
@@ -69,7 +69,7 @@ class HouseFixture : public StateTest::StateFixture {
  protected:
   void SetUp() override {
     StateFixture::SetUp();
-    Platform::LayerTable::Install();
+    Hoardmania::Scenes::GameLayers::Install();
     player = std::make_shared<Ombrel::PlayerData>("hoardmania");
     Ombrel::PlayerData::player_data = player;
     registry = GameObject::Create("GameData")->AddComponent<Ombrel::GameData>();

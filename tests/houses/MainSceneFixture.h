@@ -11,7 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "scenes/SceneCatalog.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
@@ -32,7 +32,7 @@ class MainSceneFixture : public ::testing::Test {
           ("hm-houses-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
            std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    Platform::LayerTable::Install();
+    Hoardmania::Scenes::GameLayers::Install();
     Platform::Application::SetPersistentDataPath(dir.string());
     Ombrel::SaveTool::Install();
     Start();

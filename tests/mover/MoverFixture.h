@@ -13,7 +13,7 @@
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace MoverTest {
@@ -46,7 +46,7 @@ class HomeStub : public Platform::Behaviour, public Ombrel::NPC::IStuckRecoveryH
 class MoverFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Platform::LayerTable::Install();
+    Hoardmania::Scenes::GameLayers::Install();
     engine = std::make_unique<Platform::Engine>();
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->SetPosition({0.0f, -0.5f, 0.0f});

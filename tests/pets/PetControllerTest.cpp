@@ -12,7 +12,7 @@
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
@@ -30,7 +30,7 @@ constexpr float kFrame = 1.0f / 50.0f;
 class PetFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Platform::LayerTable::Install();
+    Hoardmania::Scenes::GameLayers::Install();
     Platform::Random::InitState(7);
     engine = std::make_unique<Platform::Engine>();
     GameObject* ground = GameObject::Create("Ground");

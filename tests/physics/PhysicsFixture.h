@@ -25,8 +25,12 @@ using namespace Platform;
 class PhysicsFixture : public ::testing::Test {
  protected:
   static constexpr float kStep = 0.02f;
+  // The layers these cases put colliders on.
+  static constexpr LayerTable::Layer kLayers[] = {{0, "Default"}, {6, "Floor"},  {7, "Voxel"},  {8, "Player"},
+                                                  {9, "Npc"},     {10, "Bot"},   {11, "Pet"},   {12, "House"},
+                                                  {13, "House1"}, {14, "House2"}};
   void SetUp() override {
-    LayerTable::Install();
+    LayerTable::Install(kLayers);
     engine = std::make_unique<Engine>(EngineOptions{1, kStep});
   }
   void TearDown() override {

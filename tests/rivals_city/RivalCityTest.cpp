@@ -27,7 +27,7 @@ class RivalCityTest : public HousesTest::MainSceneFixture {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     WriteSave();
-    Platform::LayerTable::Install();
+    Hoardmania::Scenes::GameLayers::Install();
     Platform::Application::SetPersistentDataPath(dir.string());
     Ombrel::SaveTool::Install();
     Start();

@@ -11,7 +11,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -73,7 +73,7 @@ class PopupScreensFixture : public StateTest::StateFixture {
  protected:
   void SetUp() override {
     StateFixture::SetUp();
-    Platform::LayerTable::Install();
+    Hoardmania::Scenes::GameLayers::Install();
     player = std::make_shared<Ombrel::PlayerData>("hoardmania");
     Ombrel::PlayerData::player_data = player;
     registry = Platform::GameObject::Create("GameData")->AddComponent<Ombrel::GameData>();

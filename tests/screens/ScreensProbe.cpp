@@ -12,7 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -83,7 +83,7 @@ int Draw(const std::string& mode, const std::string& out) {
   std::filesystem::remove_all(data);
   Application::SetPersistentDataPath(data.string());
   Ombrel::SaveTool::Install();
-  LayerTable::Install();
+  Hoardmania::Scenes::GameLayers::Install();
   Sdl::WindowOptions options;
   options.vsync = false;
   Sdl::GameWindow window(options);

@@ -57,8 +57,9 @@ class Listener : public Behaviour {
 
 class Environment : public ::testing::Test {
  protected:
+  static constexpr LayerTable::Layer kLayers[] = {{0, "Default"}, {6, "Floor"}, {7, "Voxel"}};
   void SetUp() override {
-    LayerTable::Install();
+    LayerTable::Install(kLayers);
     engine = std::make_unique<Engine>();
     GameObject* go = GameObject::Create("Environment");
     env = go->AddComponent<CubelaneEnvironment>();

@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Template.h"
-#include "platform/physics/LayerTable.h"
+#include "scenes/GameLayers.h"
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "world/CityMapTerrainGenerator.h"
 
@@ -25,7 +25,7 @@ using Zone = CityMapTerrainGenerator::ZoneType;
 class CityMapFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    LayerTable::Install();
+    Hoardmania::Scenes::GameLayers::Install();
     engine = std::make_unique<Engine>();
     TemplateRegistry::Register("GateStart", [] { return Tagged("GateStart"); });
     TemplateRegistry::Register("GateEnd", [] { return Tagged("GateEnd"); });
