@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "npc/IStuckRecoveryHome.h"
-#include "npc/behavior_tree/NPCBlackboard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Mathf.h"
@@ -210,13 +209,10 @@ bool EntityMovement::RecoverHome() {
   if (++countStuck < kStuckRecoveriesToGoHome) return false;
   countStuck = 0;
   const Vector3 returnPoint = home->HomeReturnPoint();
-  KT52::NPC::NPCBlackboard* blackboard = home->HomeBlackboard();
+  KT52::NPC::IHomeMemory* blackboard = home->HomeBlackboard();
   StopMoving();
   PlaceBody(returnPoint);
-  if (blackboard != nullptr) {
-    blackboard->isChasing = false;
-    blackboard->currentState = KT52::NPC::NPCBlackboard::NPCState::ReturningHome;
-  }
+  if (blackboard != nullptr) blackboard->OnSentHome();
   stuckTimer = 0.0f;
   isStuck = false;
   home->OnSentHome();

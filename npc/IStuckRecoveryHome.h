@@ -3,10 +3,7 @@
 // the third time is sent back to its house instead of being nudged along its path. The mover finds it on its own
 // object with GetComponent<IStuckRecoveryHome>(); pets and bots carry none.
 #include "platform/engine/Vector3.h"
-
-namespace KT52::NPC {
-class NPCBlackboard;
-}
+#include "world/IHomeMemory.h"
 
 namespace Ombrel::NPC {
 
@@ -18,7 +15,7 @@ class IStuckRecoveryHome {
   // The house's return point (HouseController::GetPosback).
   virtual Platform::Vector3 HomeReturnPoint() const = 0;
   // The walker's memory, or nullptr when it has none yet.
-  virtual KT52::NPC::NPCBlackboard* HomeBlackboard() = 0;
+  virtual KT52::NPC::IHomeMemory* HomeBlackboard() = 0;
   // Told once the walker has been placed back home, for the run's tally of stuck walkers.
   virtual void OnSentHome() {}
 };

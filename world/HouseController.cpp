@@ -142,12 +142,9 @@ void HouseController::RestoreSeatedBots() {
   }
 }
 
-void HouseController::SetupBlackboard(std::shared_ptr<KT52::NPC::NPCBlackboard> npcBlackboard) {
+void HouseController::SetupBlackboard(std::shared_ptr<KT52::NPC::IHomeMemory> npcBlackboard) {
   blackboard = std::move(npcBlackboard);
-  if (!blackboard) return;
-  blackboard->homePosition = transform();
-  blackboard->isHomeLocked = isLocked;
-  blackboard->homeLockRemainingTime = blackboard->homeLockDuration;
+  if (blackboard) blackboard->SetHome(transform(), isLocked);
 }
 
 void HouseController::SetNameHouse() {
@@ -165,10 +162,7 @@ void HouseController::DetectInvader(Transform* intruder) {
   }
   if (!blackboard || !ownerNPC || intruder->gameObject() == ownerNPC->gameObject()) return;
   list.emplace_back(intruder);
-  blackboard->intrudersInArea = intrudersInArea;
-  if (blackboard->isChasing) return;
-  blackboard->currentChaseTime = 0.0f;
-  blackboard->isChasing = true;
+  blackboard->OnIntruderEntered(intrudersInArea);
 }
 
 void HouseController::RemoveInvader(Transform* intruder) {

@@ -19,12 +19,12 @@
 #include <utility>
 #include <vector>
 
-#include "npc/behavior_tree/NPCBlackboard.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Text.h"
+#include "world/IHomeMemory.h"
 #include "world/InteractObject.h"
 #include "world/SlotMerge.h"
 
@@ -56,7 +56,7 @@ class HouseController : public Controller::InteractObject {
   Platform::Handle<Controller::ItemController> itemLockFreeFloor2;
   Platform::Handle<Controller::ItemController> itemLockRewardFloor2;
   Platform::Handle<Controller::ItemController> itemUnlockFloor;
-  std::shared_ptr<KT52::NPC::NPCBlackboard> blackboard;
+  std::shared_ptr<KT52::NPC::IHomeMemory> blackboard;
   std::shared_ptr<KT52::NPC::TransformList> intrudersInArea = std::make_shared<KT52::NPC::TransformList>();
   Platform::Handle<Platform::Behaviour> ownerNPC;
   Platform::Handle<Platform::Text> txtHouseName;
@@ -83,7 +83,7 @@ class HouseController : public Controller::InteractObject {
 
   void DetectInvader(Platform::Transform* intruder);
   void RemoveInvader(Platform::Transform* intruder);
-  void SetupBlackboard(std::shared_ptr<KT52::NPC::NPCBlackboard> npcBlackboard);
+  void SetupBlackboard(std::shared_ptr<KT52::NPC::IHomeMemory> npcBlackboard);
   void SetOwnerNPC(Platform::Behaviour* npc) { ownerNPC = npc; }
 
   void SetLocked(bool locked);

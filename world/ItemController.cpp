@@ -110,7 +110,7 @@ void ItemController::OnUpdateLockGate() {
   if (house == nullptr) return;
   timeCurrent -= 1.0f;
   if (timeCurrent <= 0.0f) {
-    if (house->blackboard) house->blackboard->isHomeLocked = false;
+    if (house->blackboard) house->blackboard->SetHomeUnlocked();
     timeCurrent = 0.0f;
     if (rewardTarget != 0)
       house->SetLockReward(false);

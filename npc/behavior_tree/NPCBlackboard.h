@@ -14,6 +14,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "state/PlayerData.h"
+#include "world/IHomeMemory.h"
 
 namespace Ombrel::NPC {
 class NPCController;
@@ -27,9 +28,7 @@ class BotController;
 
 namespace KT52::NPC {
 
-using TransformList = std::vector<Platform::Handle<Platform::Transform>>;
-
-class NPCBlackboard {
+class NPCBlackboard : public IHomeMemory {
  public:
   enum class NPCState : int32_t {
     Idle = 0,
@@ -89,6 +88,22 @@ class NPCBlackboard {
     currentIntruder.Reset();
     isChasing = false;
     currentChaseTime = 0.0f;
+  }
+  void SetHome(Platform::Handle<Platform::Transform> home, bool locked) override {
+    homePosition = home;
+    isHomeLocked = locked;
+    homeLockRemainingTime = homeLockDuration;
+  }
+  void SetHomeUnlocked() override { isHomeLocked = false; }
+  void OnIntruderEntered(std::shared_ptr<TransformList> intruders) override {
+    intrudersInArea = std::move(intruders);
+    if (isChasing) return;
+    currentChaseTime = 0.0f;
+    isChasing = true;
+  }
+  void OnSentHome() override {
+    isChasing = false;
+    currentState = NPCState::ReturningHome;
   }
   bool ShouldLockHouse() const { return Platform::Random::value() <= houseLockProbability; }
   bool ShouldPlaceTrap() const { return Platform::Random::value() <= trapPlacementProbability; }

@@ -1,3 +1,4 @@
+#include "npc/behavior_tree/NPCBlackboard.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Random.h"
 #include "tests/houses/HouseFixture.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "npc/behavior_tree/NPCBlackboard.h"
 #include "tests/player/ControlsOnAvatarFixture.h"
 
 namespace PlayerTest {
