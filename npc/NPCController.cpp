@@ -6,7 +6,7 @@
 #include "npc/NpcAnimation.h"
 #include "npc/NpcConstants.h"
 #include "npc/NpcTrigger.h"
-#include "npc/PetController.h"
+#include "world/PetController.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"

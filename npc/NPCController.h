@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "npc/EntityMovement.h"
-#include "npc/IStuckRecoveryHome.h"
+#include "world/EntityMovement.h"
+#include "world/IStuckRecoveryHome.h"
 #include "npc/behavior_tree/NPCBlackboard.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -24,7 +24,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/tween/TweenRef.h"
 #include "platform/ui/Text.h"
-#include "player/PlayerCharacterEquipment.h"
+#include "world/PlayerCharacterEquipment.h"
 #include "world/INpcKnockback.h"
 
 namespace Ombrel::Building {

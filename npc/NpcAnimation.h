@@ -3,7 +3,7 @@
 // on the upper-body layer (1); the ride, knock-down and attack animations. An attack swing lasts kAttackLength of
 // real time, its weapon collider on from the start (again at kWeaponOnAgain) until kWeaponOff; a swing asked for
 // while one plays is ignored. Main thread only.
-#include "npc/EntityMovement.h"
+#include "world/EntityMovement.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"

@@ -25,7 +25,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/voxel/CubelaneCharacterControllerBase.h"
 #include "player/Character_Action.h"
-#include "player/PlayerCharacterEquipment.h"
+#include "world/PlayerCharacterEquipment.h"
 #include "player/PlayerCharacterFashion.h"
 #include "state/AssetRef.h"
 #include "state/BotDataSO.h"

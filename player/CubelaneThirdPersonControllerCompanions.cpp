@@ -1,7 +1,7 @@
 // The controller's pet, vehicle and character model.
 #include "platform/engine/Template.h"
 #include "platform/tween/Tween.h"
-#include "npc/PetController.h"
+#include "world/PetController.h"
 #include "player/CubelaneThirdPersonController.h"
 #include "player/PlayerTuning.h"
 #include "state/PlayerData.h"

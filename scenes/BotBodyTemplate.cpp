@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "npc/EntityMovement.h"
+#include "world/EntityMovement.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/LayerMask.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <set>
 
-#include "npc/EntityMovement.h"
-#include "npc/PetController.h"
+#include "world/EntityMovement.h"
+#include "world/PetController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/LayerMask.h"

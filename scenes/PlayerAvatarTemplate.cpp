@@ -9,7 +9,7 @@
 #include "platform/voxel/CubelanePlayer.h"
 #include "player/CubelaneThirdPersonController.h"
 #include "player/PlayerCharacterCamera.h"
-#include "player/PlayerCharacterEquipment.h"
+#include "world/PlayerCharacterEquipment.h"
 #include "player/PlayerCharacterFashion.h"
 #include "player/PlayerCharacterTrigger.h"
 #include "scenes/CharacterModelTemplate.h"

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "npc/EntityMovement.h"
+#include "world/EntityMovement.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"

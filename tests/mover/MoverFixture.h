@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "npc/EntityMovement.h"
-#include "npc/IStuckRecoveryHome.h"
+#include "world/EntityMovement.h"
+#include "world/IStuckRecoveryHome.h"
 #include "npc/behavior_tree/NPCBlackboard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

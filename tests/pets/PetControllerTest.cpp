@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "npc/EntityMovement.h"
-#include "npc/PetController.h"
+#include "world/EntityMovement.h"
+#include "world/PetController.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

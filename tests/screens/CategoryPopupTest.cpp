@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "npc/EntityMovement.h"
+#include "world/EntityMovement.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/SpriteAtlas.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "npc/EntityMovement.h"
+#include "world/EntityMovement.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,4 +1,4 @@
-#include "player/AttachEquipItem.h"
+#include "world/AttachEquipItem.h"
 
 #include "platform/engine/Transform.h"
 #include "world/ItemCtr.h"

@@ -1,9 +1,9 @@
-#include "npc/EntityMovement.h"
+#include "world/EntityMovement.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "npc/IStuckRecoveryHome.h"
+#include "world/IStuckRecoveryHome.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Mathf.h"

@@ -1,6 +1,6 @@
 // The tracked equip of PlayerCharacterEquipment: the held item follows its attach point.
 #include "platform/engine/GameObject.h"
-#include "player/PlayerCharacterEquipment.h"
+#include "world/PlayerCharacterEquipment.h"
 #include "world/ItemCtr.h"
 
 namespace Ombrel::Character {

@@ -1,4 +1,4 @@
-#include "player/PlayerCharacterEquipment.h"
+#include "world/PlayerCharacterEquipment.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"

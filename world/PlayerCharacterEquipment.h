@@ -10,8 +10,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
-#include "player/AttachEquipItem.h"
-#include "player/Attach_slot.h"
+#include "world/AttachEquipItem.h"
+#include "world/Attach_slot.h"
 
 namespace Ombrel::Character {
 

@@ -4,7 +4,7 @@
 // its eulerHandle. Main thread only.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
-#include "player/Attach_slot.h"
+#include "world/Attach_slot.h"
 
 namespace Ombrel::Item {
 class ItemCtr;

@@ -7,7 +7,7 @@
 // Whoever creates a pet calls Init(owner) right after instantiating its template, before its first frame. Without an
 // owner the pet does nothing; without an animator it moves without animating. Whatever the physics does, the pet
 // never sinks below the city's walking surface. Timers run on scaled game time. Main thread only.
-#include "npc/EntityMovement.h"
+#include "world/EntityMovement.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"

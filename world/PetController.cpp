@@ -1,10 +1,10 @@
-#include "npc/PetController.h"
+#include "world/PetController.h"
 
-#include "npc/NpcConstants.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/PetConstants.h"
 
 namespace Ombrel::NPC {
 
