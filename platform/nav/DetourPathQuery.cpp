@@ -116,6 +116,27 @@ bool DetourPathQuery::FindCorridor(DetourMesh& mesh, const dtQueryFilter& filter
   return true;
 }
 
+bool DetourPathQuery::MemoAnswers(const NavMeshPathMemo& memo, const DetourMesh& mesh, const dtQueryFilter& filter,
+                                  Vector3 start, Vector3 end) {
+  const std::array<std::uint32_t, 3> from = Bits(start), to = Bits(end);
+  return memo.hasAnswer_ && memo.meshSerial_ == mesh.serial && memo.answerFlags_ == filter.getIncludeFlags() &&
+         std::equal(from.begin(), from.end(), memo.answerStartBits_) &&
+         std::equal(to.begin(), to.end(), memo.answerEndBits_);
+}
+
+// Kept only while the memo belongs to this mesh: an answer without an end found on it (a failed search) is not kept.
+void DetourPathQuery::Remember(NavMeshPathMemo& memo, const DetourMesh& mesh, const dtQueryFilter& filter,
+                               Vector3 start, Vector3 end, bool found, const NavMeshPath& path) {
+  memo.hasAnswer_ = memo.meshSerial_ == mesh.serial;
+  if (!memo.hasAnswer_) return;
+  const std::array<std::uint32_t, 3> from = Bits(start), to = Bits(end);
+  std::copy(from.begin(), from.end(), memo.answerStartBits_);
+  std::copy(to.begin(), to.end(), memo.answerEndBits_);
+  memo.answerFlags_ = filter.getIncludeFlags();
+  memo.answerFound_ = found;
+  memo.answer_ = path;
+}
+
 bool DetourPathQuery::Calculate(DetourMesh& mesh, Vector3 start, Vector3 end, int areaMask, NavMeshPath& path,
                                 NavMeshPathMemo* memo) {
   path.ClearCorners();
@@ -124,7 +145,19 @@ bool DetourPathQuery::Calculate(DetourMesh& mesh, Vector3 start, Vector3 end, in
   dtQueryFilter filter;
   filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned int>(areaMask) & 0xffffu));
   filter.setExcludeFlags(0);
+  if (memo == nullptr) return Search(mesh, start, end, filter, path, nullptr);
+  if (MemoAnswers(*memo, mesh, filter, start, end)) {
+    path = memo->answer_;
+    ++memo->reusedCorridors_;
+    return memo->answerFound_;
+  }
+  const bool found = Search(mesh, start, end, filter, path, memo);
+  Remember(*memo, mesh, filter, start, end, found, path);
+  return found;
+}
 
+bool DetourPathQuery::Search(DetourMesh& mesh, Vector3 start, Vector3 end, const dtQueryFilter& filter,
+                             NavMeshPath& path, NavMeshPathMemo* memo) {
   bool failed = false;
   Point startOnMesh{}, endOnMesh{};
   const dtPolyRef startRef = FindNearest(mesh, filter, ToPoint(start), startOnMesh, failed);

@@ -4,7 +4,7 @@
 // the corridor's last polygon when the end was not reached, then the corners along the corridor. Every Detour status
 // is checked; an unexpected failure is logged once per kind of failure and answered with no path. With a walker's
 // memo the end's polygon and the corridor come from it while they still hold (NavMeshPathMemo); the start's polygon,
-// the clamp and the corners are found afresh every time.
+// the clamp and the corners are found afresh every time, unless the very same query was the memo's last.
 #include <DetourNavMeshQuery.h>
 
 #include <array>
@@ -34,6 +34,12 @@ class DetourPathQuery {
   static bool FindCorridor(DetourMesh& mesh, const dtQueryFilter& filter, dtPolyRef startRef, dtPolyRef endRef,
                            const float startOnMesh[3], const float endOnMesh[3], NavMeshPathMemo* memo,
                            Corridor& corridor, int& size, dtStatus& status);
+  static bool Search(DetourMesh& mesh, Vector3 start, Vector3 end, const dtQueryFilter& filter, NavMeshPath& path,
+                     NavMeshPathMemo* memo);
+  static bool MemoAnswers(const NavMeshPathMemo& memo, const DetourMesh& mesh, const dtQueryFilter& filter,
+                          Vector3 start, Vector3 end);
+  static void Remember(NavMeshPathMemo& memo, const DetourMesh& mesh, const dtQueryFilter& filter, Vector3 start,
+                       Vector3 end, bool found, const NavMeshPath& path);
   static bool MemoHoldsEnd(const NavMeshPathMemo& memo, const DetourMesh& mesh, const dtQueryFilter& filter,
                            Vector3 end);
 };

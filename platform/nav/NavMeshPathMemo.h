@@ -6,12 +6,17 @@
 //     those three stay, with the very same answer;
 //   - the polygon corridor is reused while the start polygon, the end, the area mask and the mesh stay. A fresh search
 //     costs its first hop from the start point, so near a tie between two ways out of the start polygon it could
-//     pick the other way; the corners are still drawn from the current start point every time.
+//     pick the other way; the corners are still drawn from the current start point every time;
+//   - the whole answer is reused for a query asked again from the very same start (bit for bit) to the same end,
+//     through the same mask on the same mesh: a walker that has not moved since its last query (a pet asking again
+//     in the frame after its physics step) gets the answer the searches would give again.
 // A new mesh (a rebake, a new engine) drops it all: each mesh carries its own serial number, never a reused address.
-// One end and one corridor of at most NavTuning::kMaxPathPolygons polygons: its size is bounded. Main thread only,
+// One end, one corridor of at most NavTuning::kMaxPathPolygons polygons and one answer: its size is bounded. Main thread only,
 // like every query; one memo per walker.
 #include <cstdint>
 #include <vector>
+
+#include "platform/nav/NavMeshPath.h"
 
 namespace Platform {
 
@@ -23,9 +28,10 @@ class NavMeshPathMemo {
     hasEnd_ = false;
     hasCorridor_ = false;
     corridor_.clear();
+    hasAnswer_ = false;
   }
 
-  // Queries whose corridor came from the memo, since it was made (for tests and benchmarks).
+  // Queries whose corridor (or whole answer) came from the memo, since it was made (for tests and benchmarks).
   std::uint64_t reusedCorridors() const { return reusedCorridors_; }
 
  private:
@@ -43,6 +49,13 @@ class NavMeshPathMemo {
   std::uint64_t startRef_ = 0;
   std::vector<std::uint64_t> corridor_;
   std::uint32_t corridorStatus_ = 0;
+  // The last answer with everything it was asked with; the mesh is meshSerial_.
+  bool hasAnswer_ = false;
+  std::uint32_t answerStartBits_[3] = {0, 0, 0};
+  std::uint32_t answerEndBits_[3] = {0, 0, 0};
+  std::uint32_t answerFlags_ = 0;
+  bool answerFound_ = false;
+  NavMeshPath answer_;
   std::uint64_t reusedCorridors_ = 0;
 };
 
