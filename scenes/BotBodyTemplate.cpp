@@ -85,6 +85,7 @@ GameObject* BotBodyTemplate::Build(const std::string& name, const Settings& sett
   trigger->SetIsTrigger(true);
   trigger->SetRadius(settings.triggerRadius);
   trigger->SetCenter({0.0f, settings.height * 0.5f, 0.0f});
+  trigger->SetExcludeLayers(LayerMask::GetMask({"Bot"}));
   root->AddComponent<NavMeshAgent>()->obstacleAvoidanceType = ObstacleAvoidanceType::NoObstacleAvoidance;
   root->AddComponent<Ombrel::NPC::EntityMovement>()->stoppingDistance = settings.stoppingDistance;
   root->AddComponent<HighlightEffect>();

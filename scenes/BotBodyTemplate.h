@@ -1,7 +1,8 @@
 #pragma once
 // The bodies street and seated bots are made from, one template per body name the bot definitions use
 // (BotDataSO::bodyTemplate). A body: a rigid body with frozen rotation and a solid capsule that passes other bots and
-// every house gate, a street trigger sphere, a navigation agent and the shared mover, the BotController, an outline,
+// every house gate, a street trigger sphere for the avatar and the rivals (it passes other bots, whose objects hear
+// no trigger), a navigation agent and the shared mover, the BotController, an outline,
 // and the containers "Model" (an animated box model whose animator has the bool "moving"), "EffectBody" and
 // "CanvasInfo" (where the floating label goes). On the layer "Bot", tagged "Bot".
 #include <string>

@@ -20,8 +20,11 @@ class GameLayers {
       {16, "House4"}, {17, "House5"},       {18, "House6"},        {19, "House7"}, {20, "House8"},
       {21, "Body"},   {22, "NoneBody"},     {23, "Preview"},
   }};
+  // Solids no trigger hears: the city's voxel chunks and the houses' floors and ramps carry no tag and no component
+  // that any trigger handler reads, so a pair of one with a trigger could only cost a test each step.
+  static constexpr std::array<const char*, 2> unheardByTriggers{"Voxel", "Floor"};
 
-  static void Install() { Platform::LayerTable::Install(layers); }
+  static void Install() { Platform::LayerTable::Install(layers, {}, unheardByTriggers); }
 };
 
 }  // namespace Hoardmania::Scenes

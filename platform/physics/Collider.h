@@ -11,7 +11,8 @@
 //
 // Which pairs can touch: the layer matrix (Physics::IgnoreLayerCollision) must allow the two layers, neither
 // collider may list the other's layer in its excluded layers, they may not belong to the same body, and one side
-// must move: a dynamic Rigidbody for two solid colliders, any Rigidbody when a trigger is involved. A compound body
+// must move: a dynamic Rigidbody for two solid colliders, any Rigidbody when a trigger is involved. A trigger and a
+// solid on a layer unheard by triggers (Physics::SetLayersUnheardByTriggers) never pair; two triggers still do. A compound body
 // is filtered with its Rigidbody object's layer and the union of its solid colliders' excluded layers; queries test
 // every collider by its own object's layer.
 //

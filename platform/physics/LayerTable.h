@@ -1,7 +1,8 @@
 #pragma once
-// Installs a table of physics layers: names every layer (LayerMask::SetLayerName) and writes the collision matrix
-// (Physics::IgnoreLayerCollision), after resetting both, so a table installed twice gives the same world. Call it
-// before the first scene is built; the caller owns the table's contents.
+// Installs a table of physics layers: names every layer (LayerMask::SetLayerName), writes the collision matrix
+// (Physics::IgnoreLayerCollision) and the layers unheard by triggers (Physics::SetLayersUnheardByTriggers), after
+// resetting all three, so a table installed twice gives the same world. Call it before the first scene is built; the
+// caller owns the table's contents.
 //
 // Collision rule, symmetric: every layer touches every layer, except the pairs the table names as ignored.
 #include <span>
@@ -19,7 +20,8 @@ class LayerTable {
     const char* b;
   };
 
-  static void Install(std::span<const Layer> layers, std::span<const IgnoredPair> ignoredPairs = {});
+  static void Install(std::span<const Layer> layers, std::span<const IgnoredPair> ignoredPairs = {},
+                      std::span<const char* const> unheardByTriggers = {});
 };
 
 }  // namespace Platform

@@ -15,6 +15,8 @@ bool CanTouch(const ObjectTag& a, const ObjectTag& b) {
   if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;
   if (Physics::GetIgnoreLayerCollision(a.layer, b.layer)) return false;
   if (LayerInMask(b.layer, a.excluded) || LayerInMask(a.layer, b.excluded)) return false;
+  if (a.trigger != b.trigger && LayerInMask((a.trigger ? b : a).layer, Physics::layersUnheardByTriggers()))
+    return false;
   if (a.trigger || b.trigger) return a.motion != Motion::Static || b.motion != Motion::Static;
   return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
 }

@@ -10,6 +10,7 @@ namespace {
 
 struct Settings {
   std::array<uint32_t, 32> ignored{};  // bit b of ignored[a]: layers a and b never touch
+  int32_t unheardByTriggers = 0;
   uint32_t version = 1;
   Vector3 gravity{0.0f, -9.81f, 0.0f};
 };
@@ -56,8 +57,17 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics::ResetLayerCollisions() {
   settings().ignored.fill(0);
+  settings().unheardByTriggers = 0;
   ++settings().version;
 }
+
+void Physics::SetLayersUnheardByTriggers(int32_t layerMask) {
+  if (settings().unheardByTriggers == layerMask) return;
+  settings().unheardByTriggers = layerMask;
+  ++settings().version;
+}
+
+int32_t Physics::layersUnheardByTriggers() { return settings().unheardByTriggers; }
 
 uint32_t Physics::layerMatrixVersion() { return settings().version; }
 

@@ -5,7 +5,9 @@
 // layer n). Main thread only.
 //
 // The layer matrix is symmetric and global: by default every layer touches every layer; LayerTable::Install sets
-// a table of them. A change re-filters the pairs of the running world before its next step.
+// a table of them. A change re-filters the pairs of the running world before its next step. Beside the matrix, the
+// layers unheard by triggers hold solids that never form a pair with a trigger (see Collider.h); the game names
+// there only geometry that no trigger handler reads.
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +35,10 @@ class Physics {
 
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
-  static void ResetLayerCollisions();  // every layer touches every layer again
+  static void ResetLayerCollisions();  // every layer touches every layer again, and triggers hear every layer
+  // Solids on these layers (bit n for layer n) and triggers never pair; a change re-filters like the matrix.
+  static void SetLayersUnheardByTriggers(int32_t layerMask);
+  static int32_t layersUnheardByTriggers();
   static uint32_t layerMatrixVersion();
 
   static Vector3 gravity();
