@@ -6,6 +6,22 @@ AudioClipRef AudioClip::Create(std::string name, std::vector<float> samples, int
   return AudioClipRef(new AudioClip(std::move(name), std::move(samples), channels, frequency));
 }
 
+AudioClipRef AudioClip::CreateMadeOnUse(std::string name, int64_t frames, int channels, int frequency,
+                                        std::function<std::vector<float>()> make) {
+  auto* clip = new AudioClip(std::move(name), {}, channels, frequency);
+  clip->frames_ = frames < 0 ? 0 : frames;
+  clip->make_ = std::move(make);
+  return AudioClipRef(clip);
+}
+
+const std::vector<float>& AudioClip::data() const {
+  if (!make_) return data_;
+  data_ = make_();
+  make_ = nullptr;
+  data_.resize(static_cast<size_t>(frames_ * channels_));
+  return data_;
+}
+
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
     : name_(std::move(name)),
       data_(std::move(samples)),

@@ -18,12 +18,8 @@ float NextNoise(uint32_t& state) {
   return static_cast<float>(state) / 2147483648.0f - 1.0f;
 }
 
-}  // namespace
-
-AudioClipRef ToneGenerator::Make(const std::string& name, const Tone& tone) {
-  const int rate = tone.sampleRate > 0 ? tone.sampleRate : 22050;
-  const double seconds = std::isfinite(tone.seconds) ? std::clamp(tone.seconds, 0.0f, 60.0f) : 0.0;
-  const auto frames = static_cast<size_t>(seconds * rate);
+// The samples of `frames` sample frames at `rate`.
+std::vector<float> Synthesise(const Tone& tone, int rate, size_t frames) {
   const float volume = std::clamp(tone.volume, 0.0f, 1.0f);
   const double fadeIn = std::max(0.0f, tone.fadeIn) * rate;
   const double fadeOut = std::max(0.0f, tone.fadeOut) * rate;
@@ -50,7 +46,18 @@ AudioClipRef ToneGenerator::Make(const std::string& name, const Tone& tone) {
     if (fadeOut > 0.0) envelope = std::min(envelope, static_cast<double>(frames - 1 - i) / fadeOut);
     samples[i] = value * volume * static_cast<float>(std::clamp(envelope, 0.0, 1.0));
   }
-  return AudioClip::Create(name, std::move(samples), 1, rate);
+  return samples;
+}
+
+}  // namespace
+
+// Synthesised when first read: the headless game never reads a sample.
+AudioClipRef ToneGenerator::Make(const std::string& name, const Tone& tone) {
+  const int rate = tone.sampleRate > 0 ? tone.sampleRate : 22050;
+  const double seconds = std::isfinite(tone.seconds) ? std::clamp(tone.seconds, 0.0f, 60.0f) : 0.0;
+  const auto frames = static_cast<size_t>(seconds * rate);
+  return AudioClip::CreateMadeOnUse(name, static_cast<int64_t>(frames), 1, rate,
+                                    [tone, rate, frames] { return Synthesise(tone, rate, frames); });
 }
 
 }  // namespace Platform

@@ -1,7 +1,7 @@
 #pragma once
 // Makes simple sound clips from a description, for content that has no recorded sounds: a sine, square or noise
 // tone whose pitch slides from one frequency to another, with a short linear fade in and out so it does not click.
-// The same description (noise seed included) always gives the same samples.
+// The same description (noise seed included) always gives the same samples, made when the clip is first read.
 #include <cstdint>
 #include <string>
 

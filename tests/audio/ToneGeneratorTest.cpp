@@ -76,4 +76,32 @@ TEST(ToneGeneratorTest, NonsenseInputGivesAnEmptyOrClampedClip) {
   EXPECT_EQ(AudioClip::Create("odd", {0.1f, 0.2f, 0.3f}, 2, 0)->frequency(), 44100);
 }
 
+// A clip knows its length before anything reads it and makes its samples once, at the first read, to that length.
+TEST(ToneGeneratorTest, AClipMadeOnUseMakesItsSamplesAtTheFirstReadOnly) {
+  struct Case {
+    const char* what;
+    int64_t frames;
+    int channels;
+    size_t made;  // samples the maker hands back
+  };
+  const Case cases[] = {{"as many as asked", 100, 1, 100}, {"too many, cut", 10, 2, 50}, {"too few, padded", 8, 1, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int calls = 0;
+    const AudioClipRef clip = AudioClip::CreateMadeOnUse("lazy", c.frames, c.channels, 1000, [&] {
+      ++calls;
+      return std::vector<float>(c.made, 0.25f);
+    });
+    EXPECT_EQ(clip->samples(), c.frames);
+    EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(c.frames) / 1000.0f);
+    EXPECT_EQ(calls, 0) << "nothing read the samples yet";
+    EXPECT_EQ(clip->data().size(), static_cast<size_t>(c.frames * c.channels));
+    EXPECT_EQ(clip->data().size(), static_cast<size_t>(c.frames * c.channels));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(clip->data().front(), 0.25f);
+  }
+  const Tone tone{.seconds = 0.5f};
+  EXPECT_EQ(ToneGenerator::Make("late", tone)->samples(), ToneGenerator::Make("late", tone)->data().size());
+}
+
 }  // namespace
