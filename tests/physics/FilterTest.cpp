@@ -110,5 +110,58 @@ TEST_F(PhysicsFixture, ChangingLayersOrExclusionsWhileTouchingEndsTheContact) {
   EXPECT_EQ(journal, (Strings{"gate+player"}));
 }
 
+// The game's tables leave the voxel chunks and house floors unheard by triggers: a trigger meeting a solid there
+// raises nothing on either side, while solids still collide there and two triggers still meet.
+TEST_F(PhysicsFixture, TriggersNeverPairWithSolidsOnLayersUnheardByTriggers) {
+  struct Case {
+    const char* what;
+    const char* aLayer;
+    bool aTrigger;
+    int aBody;  // 0 none, 1 kinematic, 2 dynamic
+    const char* bLayer;
+    bool bTrigger;
+    int bBody;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"riding trigger, chunk-layer solid", "Bot", true, 2, "Voxel", false, 0, false},
+      {"riding trigger, floor-layer solid", "Npc", true, 1, "Floor", false, 0, false},
+      {"static trigger, body on an unheard layer", "House", true, 0, "Floor", false, 2, false},
+      {"riding trigger, solid on a heard layer", "Bot", true, 2, "Default", false, 0, true},
+      {"two triggers on unheard layers", "Voxel", true, 1, "Floor", true, 2, true},
+      {"a solid body and a chunk-layer solid", "Bot", false, 2, "Voxel", false, 0, true},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    journal.clear();
+    GameObject* a = Box("a", {x, 0, 0}, {1, 1, 1}, c.aLayer, c.aTrigger);
+    if (c.aBody > 0) Body(a, false, c.aBody == 1);
+    a->AddComponent<ContactJournal>(&journal);
+    GameObject* b = Box("b", {x + 0.5f, 0, 0}, {1, 1, 1}, c.bLayer, c.bTrigger);
+    if (c.bBody > 0) Body(b, false, c.bBody == 1);
+    b->AddComponent<ContactJournal>(&journal);
+    Step();
+    EXPECT_EQ(!journal.empty(), c.touches) << c.what;
+    x += 20;
+  }
+}
+
+// Hearing a layer again, or no longer, re-filters the running world like a change of the layer matrix.
+TEST_F(PhysicsFixture, ChangingTheUnheardLayersWhileOverlappingStartsOrEndsTheContact) {
+  Box("floor", {0, 0, 0}, {4, 1, 4}, "Floor");
+  GameObject* sphere = Box("trigger", {0, 0.5f, 0}, {1, 1, 1}, "Player", true);
+  Body(sphere, false, true);
+  sphere->AddComponent<ContactJournal>(&journal);
+  Step();
+  ASSERT_TRUE(journal.empty());
+  Physics::SetLayersUnheardByTriggers(0);
+  Step();
+  EXPECT_EQ(journal, (Strings{"trigger+floor"}));
+  journal.clear();
+  Physics::SetLayersUnheardByTriggers(LayerMask::GetMask({"Floor"}));
+  Step();
+  EXPECT_EQ(journal, (Strings{"trigger-floor"}));
+}
+
 }  // namespace
 }  // namespace PhysicsTest
