@@ -31,10 +31,15 @@ Engine::~Engine() {
   for (auto& w : asyncWaits_)
     if (w.task) w.task.destroy();
   asyncWaits_.clear();
-  systemIndex_.clear();
+  systemBySlot_.clear();
   hierarchyListeners_.clear();
   while (!systems_.empty()) systems_.pop_back();  // newest first: later systems may lean on earlier ones
   current_ = nullptr;
+}
+
+size_t Engine::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 Engine& Engine::current() {

@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -59,18 +58,19 @@ class Engine {
 
   template <class T>
   T& GetSystem() {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    if (it != systemIndex_.end()) return *static_cast<T*>(it->second);
+    if (T* found = FindSystem<T>()) return *found;
     auto owned = std::make_unique<T>();
     T* raw = owned.get();
     systems_.push_back(std::move(owned));
-    systemIndex_[std::type_index(typeid(T))] = raw;
+    const size_t slot = SystemSlot<T>();
+    if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+    systemBySlot_[slot] = raw;
     return *raw;
   }
   template <class T>
   T* FindSystem() {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = SystemSlot<T>();
+    return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
   }
 
   // The system hears OnHierarchyChanged / OnNoticedMove from now until the engine stops.
@@ -202,8 +202,17 @@ class Engine {
   int activeScene_ = 0;
   int buildingScene_ = 0;
   int nextSceneHandle_ = 1;
+  // A system type's slot, the same in every engine, numbered the first time any engine asks for the type.
+  static size_t NextSystemSlot();
+  template <class T>
+  static size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+  }
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+  // Systems by their type's slot: queries, rays and path searches ask for a system many times a step, and an index
+  // is cheaper than hashing the type each time.
+  std::vector<EngineSystem*> systemBySlot_;
   std::vector<EngineSystem*> hierarchyListeners_;
 };
 
