@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -73,12 +74,19 @@ bool AnyStandingHit(WorldImpl& world, const btVector3& from, const btVector3& to
   const btTransform fromPose(btQuaternion::getIdentity(), from);
   const btTransform toPose(btQuaternion::getIdentity(), to);
   const btVector3 slack(kSlack, kSlack, kSlack);
+  btVector3 segmentLo = from, segmentHi = from;
+  segmentLo.setMin(to);
+  segmentHi.setMax(to);
   for (btCollisionObject* o : candidates) {
     const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
-    if (proxy == nullptr || !ray.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) continue;
+    if (proxy == nullptr) continue;
+    const btVector3 lo = proxy->m_aabbMin - slack, hi = proxy->m_aabbMax + slack;
+    // A box apart from the segment's own bounds cannot meet the segment: most boxes go at this first look.
+    if (!TestAabbAgainstAabb2(segmentLo, segmentHi, lo, hi)) continue;
+    if (!ray.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) continue;
     btScalar param = 1.0f;
     btVector3 normal;
-    if (!btRayAabb(from, to, proxy->m_aabbMin - slack, proxy->m_aabbMax + slack, param, normal)) continue;
+    if (!btRayAabb(from, to, lo, hi, param, normal)) continue;
     btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(), o->getWorldTransform(), ray);
     if (ray.hasHit()) return true;
   }
