@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -84,6 +85,27 @@ TEST_F(PathMemo, FollowsTheEndAndTheMaskItIsAskedWith) {
   for (size_t i = 0; i < std::size(asks); ++i)
     ASSERT_NO_FATAL_FAILURE(ExpectSameAsFresh(start, asks[i].to, asks[i].mask)) << "ask " << i;
   EXPECT_EQ(memo.reusedCorridors(), 1u) << "only the one repeated ask reuses its corridor";
+}
+
+// The whole answer comes back only for the very same ask: a start one float step away, another end, another mask
+// or an ask from off the mesh each get what a fresh query gets, in any order.
+TEST_F(PathMemo, AnAnswerComesBackOnlyForTheVerySameAsk) {
+  VoxelScene scene = Ground(30, 30);
+  scene.Fill({12, 17, 12}, {17, 18, 17});
+  Use(scene);
+  const Vector3 start{14.5f, kStreet, 5.0f}, end{14.5f, kStreet, 25.0f};
+  const Vector3 nudged{std::nextafter(start.x, 100.0f), start.y, start.z};
+  struct Ask {
+    Vector3 from, to;
+    int mask;
+  };
+  const Ask asks[] = {{start, end, NavMesh::AllAreas},  {start, end, NavMesh::AllAreas},
+                      {nudged, end, NavMesh::AllAreas}, {start, end, NavMesh::AllAreas},
+                      {start, end, 1 << 2},             {start, end, NavMesh::AllAreas},
+                      {start, {4.0f, kStreet, 8.0f}, NavMesh::AllAreas}, {{60, kStreet, 60}, end, NavMesh::AllAreas},
+                      {{60, kStreet, 60}, end, NavMesh::AllAreas},       {start, end, NavMesh::AllAreas}};
+  for (size_t i = 0; i < std::size(asks); ++i)
+    ASSERT_NO_FATAL_FAILURE(ExpectSameAsFresh(asks[i].from, asks[i].to, asks[i].mask)) << "ask " << i;
 }
 
 // The memo was filled on an open yard; the rebaked yard has a wall across it. The old corridor must not be reused,
