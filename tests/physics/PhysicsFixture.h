@@ -29,8 +29,10 @@ class PhysicsFixture : public ::testing::Test {
   static constexpr LayerTable::Layer kLayers[] = {{0, "Default"}, {6, "Floor"},  {7, "Voxel"},  {8, "Player"},
                                                   {9, "Npc"},     {10, "Bot"},   {11, "Pet"},   {12, "House"},
                                                   {13, "House1"}, {14, "House2"}};
+  // As in the city: the chunks' and floors' layers are solids no trigger hears.
+  static constexpr const char* kUnheardByTriggers[] = {"Voxel", "Floor"};
   void SetUp() override {
-    LayerTable::Install(kLayers);
+    LayerTable::Install(kLayers, {}, kUnheardByTriggers);
     engine = std::make_unique<Engine>(EngineOptions{1, kStep});
   }
   void TearDown() override {
