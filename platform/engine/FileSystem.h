@@ -1,7 +1,19 @@
 #pragma once
-// Whole-file reads and crash-safe whole-file writes. WriteAtomically writes a temporary file in the same folder,
-// optionally flushes it to disk, then renames it over the target (and, when flushing, flushes the folder so the
-// rename itself survives a power cut), so a crash at any moment leaves the old file or the new one, never a torn mix. Failures throw std::runtime_error with the reason; callers log them.
+// Whole-file reads and crash-safe whole-file writes.
+//
+// WriteAtomically(path, bytes, flushToDisk) takes these steps, in this order, and stops at the first that fails:
+//   1. create "<path>.tmp" empty (an old one is cut to nothing);
+//   2. write the bytes to it;
+//   3. when flushing: flush the file, so its bytes are on the disk before any name points at them;
+//   4. rename it over path;
+//   5. when flushing: flush the folder, so the rename itself survives a power cut.
+// A crash or power cut at any moment therefore leaves path holding the old bytes or the new ones, never a torn mix,
+// and once a flushing call returns, a power cut cannot bring the old bytes back. Without flushing, the same holds for
+// a crash of the process, not for a power cut. A failed step removes the temporary file and throws
+// std::runtime_error with the reason; callers log it.
+//
+// A recorder (tests only) sees the steps above, and Remove, as they succeed; with none installed they cost nothing
+// but a test of one pointer.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -9,6 +21,8 @@
 #include <vector>
 
 namespace Platform {
+
+class IFileRecorder;
 
 class FileSystem {
  public:
@@ -19,6 +33,9 @@ class FileSystem {
   static bool Remove(const std::string& path);
   // How many WriteAtomically calls failed since the process started (callers log and go on; a runner reports it).
   static int FailedWrites();
+
+  // Installs the recorder that sees every later step (none to stop); the caller keeps it alive until then.
+  static void SetRecorder(IFileRecorder* recorder);
 };
 
 }  // namespace Platform

@@ -1,0 +1,94 @@
+// Replays a power cut after every step of one preferences write, in every way the steps not yet flushed can be lost,
+// and reads what is left: always every key of the earlier file or every key of the later one, the later once Save
+// has returned.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "tests/support/PowerCutRecorder.h"
+
+using Platform::PlayerPrefs;
+using TestSupport::PowerCutRecorder;
+
+namespace {
+
+class PlayerPrefsCrashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = (std::filesystem::temp_directory_path() / ("hm-prefs-cut-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(dir);
+  }
+  void TearDown() override {
+    Platform::Log::SetEchoToStderr(true);
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(crashDir());
+    PlayerPrefs::Reload();
+  }
+  std::string crashDir() const { return dir + "-cut"; }
+
+  static void Write(const std::string& name, int volume) {
+    PlayerPrefs::SetString("last_save", name);
+    PlayerPrefs::SetInt("volume", volume);
+    PlayerPrefs::Save();
+  }
+  // "earlier", "later" or "nothing" when the preferences read back whole, else what they hold.
+  std::string ReadBack(const PowerCutRecorder::Files& files) const {
+    PowerCutRecorder::WriteFolder(files, crashDir());
+    Platform::Application::SetPersistentDataPath(crashDir());
+    PlayerPrefs::Reload();
+    const auto name = PlayerPrefs::TryGetString("last_save");
+    const auto volume = PlayerPrefs::TryGetInt("volume");
+    if (name == "earlier" && volume == 1) return "earlier";
+    if (name == "later" && volume == 2) return "later";
+    if (!name && !volume && files.count("prefs.json") == 0) return "nothing";
+    return "'" + name.value_or("(none)") + "' and " + (volume ? std::to_string(*volume) : "(none)");
+  }
+
+  std::string dir;
+};
+
+TEST_F(PlayerPrefsCrashTest, APowerCutAtAnyStepLeavesTheWholeEarlierOrLaterFile) {
+  for (const bool earlierFile : {false, true}) {
+    SCOPED_TRACE(earlierFile ? "over an earlier file" : "the first file");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Platform::Application::SetPersistentDataPath(dir);
+    PlayerPrefs::Reload();
+    if (earlierFile) Write("earlier", 1);
+    const std::string before = earlierFile ? "earlier" : "nothing";
+
+    PowerCutRecorder recorder(dir);
+    Write("later", 2);
+    recorder.Stop();
+    const auto& steps = recorder.steps();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(recorder.stepsElsewhere(), 0);
+    EXPECT_TRUE(steps.back().kind == PowerCutRecorder::Kind::FolderFlush) << "Save returns before it is on the disk";
+    EXPECT_EQ(recorder.Kept(), PowerCutRecorder::ReadFolder(dir)) << "a step of the write went unrecorded";
+
+    Platform::Log::SetEchoToStderr(false);
+    std::vector<std::string> faults;
+    size_t folders = 0;
+    for (size_t count = 0; count <= steps.size(); ++count) {
+      for (const auto& cut : recorder.CutsAfter(count)) {
+        ++folders;
+        const std::string got = ReadBack(cut.files);
+        const bool whole = got == "later" || (count < steps.size() && got == before);
+        if (!whole) faults.push_back(cut.how + ": " + got);
+      }
+    }
+    Platform::Log::SetEchoToStderr(true);
+    std::printf("%s: %zu steps, %zu folders a power cut can leave\n", earlierFile ? "over an earlier file" : "first",
+                steps.size(), folders);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << folders << " folders are wrong, first: "
+                                << (faults.empty() ? "" : faults.front());
+  }
+}
+
+}  // namespace

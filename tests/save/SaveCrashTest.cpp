@@ -1,0 +1,119 @@
+// Replays a power cut after every step of one save, in every way the steps not yet flushed can be lost, and loads
+// what is left: always a whole earlier or later save, the later one once the save has returned, and an unreadable
+// file the save replaces is never lost on the way.
+#include <cstdio>
+#include <optional>
+
+#include "platform/engine/Log.h"
+#include "tests/save/KillTestState.h"
+#include "tests/save/SaveFixture.h"
+#include "tests/support/PowerCutRecorder.h"
+
+namespace {
+
+using Ombrel::SaveTool;
+using TestSupport::PowerCutRecorder;
+
+const std::string kSave = "hoardmania.ombrel";
+constexpr long long kEarlier = 41;
+constexpr long long kLater = 42;
+
+enum class Before { Nothing, EarlierSave, UnreadableFile };
+
+std::optional<std::vector<uint8_t>> Find(const PowerCutRecorder::Files& files, const std::string& name) {
+  auto it = files.find(name);
+  if (it == files.end()) return std::nullopt;
+  return it->second;
+}
+
+void SaveState(long long n) {
+  Ombrel::PlayerData data(Ombrel::PlayerData::kDefaultSaveName);
+  SaveTest::FillKillTestState(data, n);
+  SaveTool::SaveFile(kSave, data);
+}
+
+class SaveCrashTest : public SaveTest::SaveFixture {
+ protected:
+  void TearDown() override {
+    Platform::Log::SetEchoToStderr(true);
+    std::filesystem::remove_all(crashDir());
+    SaveFixture::TearDown();
+  }
+  size_t earlierCuts = 0, laterCuts = 0;
+  std::string crashDir() const { return dir.string() + "-cut"; }
+
+  void Prepare(Before before) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Platform::Application::SetPersistentDataPath(dir.string());
+    SaveTool::ResetRunState();
+    if (before == Before::EarlierSave) SaveState(kEarlier);
+    if (before == Before::UnreadableFile) {
+      WriteBytes(kSave, {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'});
+      ASSERT_EQ(SaveTool::LoadFile(kSave), nullptr);
+    }
+  }
+
+  // What is wrong with the save a power cut left, or nothing.
+  std::string Fault(const PowerCutRecorder::Cut& cut, Before before, const std::optional<std::vector<uint8_t>>& old,
+                    bool saveReturned) {
+    PowerCutRecorder::WriteFolder(cut.files, crashDir());
+    Platform::Application::SetPersistentDataPath(crashDir());
+    SaveTool::ResetRunState();
+    const auto loaded = SaveTool::LoadFile(kSave);
+    const long long n = loaded ? SaveTest::KillTestStateNumber(*loaded) : -2;
+    ++(n == kLater ? laterCuts : earlierCuts);
+    const auto file = Find(cut.files, kSave);
+    if (before == Before::UnreadableFile && file != old && Find(cut.files, kSave + ".bad") != old)
+      return "the unreadable file is neither in place nor kept as .bad";
+    if (n == kLater) return "";
+    if (saveReturned) return loaded ? "the save holds state " + std::to_string(n) : "the save is gone or unreadable";
+    const bool earlier = before == Before::EarlierSave ? n == kEarlier : !loaded && file == old;
+    return earlier ? "" : loaded ? "the save holds state " + std::to_string(n) : "the save is torn or missing";
+  }
+};
+
+TEST_F(SaveCrashTest, APowerCutAtAnyStepLeavesAWholeEarlierOrLaterSave) {
+  const struct {
+    const char* name;
+    Before before;
+  } rows[] = {
+      {"a first save", Before::Nothing},
+      {"a save over an earlier one", Before::EarlierSave},
+      {"a save over an unreadable file", Before::UnreadableFile},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Prepare(row.before);
+    const auto old = Find(PowerCutRecorder::ReadFolder(dir.string()), kSave);
+    PowerCutRecorder recorder(dir.string());
+    SaveState(kLater);
+    recorder.Stop();
+
+    const auto& steps = recorder.steps();
+    EXPECT_EQ(recorder.stepsElsewhere(), 0);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_TRUE(steps.back().kind == PowerCutRecorder::Kind::FolderFlush) << "the save returns before it is on the disk";
+    EXPECT_EQ(recorder.Kept(), PowerCutRecorder::ReadFolder(dir.string())) << "a step of the save went unrecorded";
+
+    Platform::Log::SetEchoToStderr(false);
+    std::vector<std::string> faults;
+    size_t folders = 0;
+    earlierCuts = laterCuts = 0;
+    for (size_t count = 0; count <= steps.size(); ++count) {
+      for (const auto& cut : recorder.CutsAfter(count)) {
+        ++folders;
+        const std::string fault = Fault(cut, row.before, old, count == steps.size());
+        if (!fault.empty()) faults.push_back(cut.how + ": " + fault);
+      }
+    }
+    Platform::Log::SetEchoToStderr(true);
+    std::printf("%s: %zu steps, %zu folders a power cut can leave\n", row.name, steps.size(), folders);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << folders << " folders are wrong, first: "
+                                << (faults.empty() ? "" : faults.front());
+    EXPECT_GT(earlierCuts, 0u) << "no power cut landed before the save";
+    EXPECT_GT(laterCuts, 0u) << "no power cut landed after the save";
+  }
+}
+
+}  // namespace
