@@ -9,8 +9,8 @@
 //   5. when flushing: flush the folder, so the rename itself survives a power cut.
 // A crash or power cut at any moment therefore leaves path holding the old bytes or the new ones, never a torn mix,
 // and once a flushing call returns, a power cut cannot bring the old bytes back. Without flushing, the same holds for
-// a crash of the process, not for a power cut. A failed step removes the temporary file and throws
-// std::runtime_error with the reason; callers log it.
+// a crash of the process, not for a power cut. A failed step throws std::runtime_error with the reason (callers log
+// it), after removing the temporary file when the rename has not taken it yet.
 //
 // A recorder (tests only) sees the steps above, and Remove, as they succeed; with none installed they cost nothing
 // but a test of one pointer.

@@ -18,7 +18,7 @@ const std::string kSave = "hoardmania.ombrel";
 constexpr long long kEarlier = 41;
 constexpr long long kLater = 42;
 
-enum class Before { Nothing, EarlierSave, UnreadableFile };
+enum class Before { Nothing, EarlierSave, UnreadableFile, EarlierSaveAndAnOldTemporary };
 
 std::optional<std::vector<uint8_t>> Find(const PowerCutRecorder::Files& files, const std::string& name) {
   auto it = files.find(name);
@@ -47,7 +47,9 @@ class SaveCrashTest : public SaveTest::SaveFixture {
     std::filesystem::create_directories(dir);
     Platform::Application::SetPersistentDataPath(dir.string());
     SaveTool::ResetRunState();
-    if (before == Before::EarlierSave) SaveState(kEarlier);
+    if (before == Before::EarlierSave || before == Before::EarlierSaveAndAnOldTemporary) SaveState(kEarlier);
+    // An earlier power cut can leave the temporary file behind, which the next save then opens over.
+    if (before == Before::EarlierSaveAndAnOldTemporary) WriteBytes(kSave + ".tmp", std::vector<uint8_t>(700, 'j'));
     if (before == Before::UnreadableFile) {
       WriteBytes(kSave, {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'});
       ASSERT_EQ(SaveTool::LoadFile(kSave), nullptr);
@@ -68,7 +70,8 @@ class SaveCrashTest : public SaveTest::SaveFixture {
       return "the unreadable file is neither in place nor kept as .bad";
     if (n == kLater) return "";
     if (saveReturned) return loaded ? "the save holds state " + std::to_string(n) : "the save is gone or unreadable";
-    const bool earlier = before == Before::EarlierSave ? n == kEarlier : !loaded && file == old;
+    const bool hadSave = before == Before::EarlierSave || before == Before::EarlierSaveAndAnOldTemporary;
+    const bool earlier = hadSave ? n == kEarlier : !loaded && file == old;
     return earlier ? "" : loaded ? "the save holds state " + std::to_string(n) : "the save is torn or missing";
   }
 };
@@ -81,6 +84,7 @@ TEST_F(SaveCrashTest, APowerCutAtAnyStepLeavesAWholeEarlierOrLaterSave) {
       {"a first save", Before::Nothing},
       {"a save over an earlier one", Before::EarlierSave},
       {"a save over an unreadable file", Before::UnreadableFile},
+      {"a save beside a temporary file an earlier cut left", Before::EarlierSaveAndAnOldTemporary},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
