@@ -66,28 +66,17 @@ TEST_F(PlayerPrefsCrashTest, APowerCutAtAnyStepLeavesTheWholeEarlierOrLaterFile)
     PowerCutRecorder recorder(dir);
     Write("later", 2);
     recorder.Stop();
-    const auto& steps = recorder.steps();
-    ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(recorder.stepsElsewhere(), 0);
-    EXPECT_TRUE(steps.back().kind == PowerCutRecorder::Kind::FolderFlush) << "Save returns before it is on the disk";
-    EXPECT_EQ(recorder.Kept(), PowerCutRecorder::ReadFolder(dir)) << "a step of the write went unrecorded";
+    ASSERT_EQ(recorder.Unsound(), "");
 
     Platform::Log::SetEchoToStderr(false);
-    std::vector<std::string> faults;
-    size_t folders = 0;
-    for (size_t count = 0; count <= steps.size(); ++count) {
-      for (const auto& cut : recorder.CutsAfter(count)) {
-        ++folders;
-        const std::string got = ReadBack(cut.files);
-        const bool whole = got == "later" || (count < steps.size() && got == before);
-        if (!whole) faults.push_back(cut.how + ": " + got);
-      }
-    }
+    const auto sweep = recorder.Check([&](const PowerCutRecorder::Cut& cut, bool saveReturned) {
+      const std::string got = ReadBack(cut.files);
+      return got == "later" || (!saveReturned && got == before) ? "" : got;
+    });
     Platform::Log::SetEchoToStderr(true);
     std::printf("%s: %zu steps, %zu folders a power cut can leave\n", earlierFile ? "over an earlier file" : "first",
-                steps.size(), folders);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << folders << " folders are wrong, first: "
-                                << (faults.empty() ? "" : faults.front());
+                recorder.steps().size(), sweep.folders);
+    EXPECT_TRUE(sweep.faults.empty()) << sweep.Summary();
   }
 }
 

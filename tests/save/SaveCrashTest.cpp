@@ -94,27 +94,16 @@ TEST_F(SaveCrashTest, APowerCutAtAnyStepLeavesAWholeEarlierOrLaterSave) {
     SaveState(kLater);
     recorder.Stop();
 
-    const auto& steps = recorder.steps();
-    EXPECT_EQ(recorder.stepsElsewhere(), 0);
-    ASSERT_FALSE(steps.empty());
-    EXPECT_TRUE(steps.back().kind == PowerCutRecorder::Kind::FolderFlush) << "the save returns before it is on the disk";
-    EXPECT_EQ(recorder.Kept(), PowerCutRecorder::ReadFolder(dir.string())) << "a step of the save went unrecorded";
+    ASSERT_EQ(recorder.Unsound(), "");
 
     Platform::Log::SetEchoToStderr(false);
-    std::vector<std::string> faults;
-    size_t folders = 0;
     earlierCuts = laterCuts = 0;
-    for (size_t count = 0; count <= steps.size(); ++count) {
-      for (const auto& cut : recorder.CutsAfter(count)) {
-        ++folders;
-        const std::string fault = Fault(cut, row.before, old, count == steps.size());
-        if (!fault.empty()) faults.push_back(cut.how + ": " + fault);
-      }
-    }
+    const auto sweep = recorder.Check([&](const PowerCutRecorder::Cut& cut, bool saveReturned) {
+      return Fault(cut, row.before, old, saveReturned);
+    });
     Platform::Log::SetEchoToStderr(true);
-    std::printf("%s: %zu steps, %zu folders a power cut can leave\n", row.name, steps.size(), folders);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << folders << " folders are wrong, first: "
-                                << (faults.empty() ? "" : faults.front());
+    std::printf("%s: %zu steps, %zu folders a power cut can leave\n", row.name, recorder.steps().size(), sweep.folders);
+    EXPECT_TRUE(sweep.faults.empty()) << sweep.Summary();
     EXPECT_GT(earlierCuts, 0u) << "no power cut landed before the save";
     EXPECT_GT(laterCuts, 0u) << "no power cut landed after the save";
   }

@@ -228,6 +228,32 @@ std::vector<PowerCutRecorder::Cut> PowerCutRecorder::CutsAfter(size_t count) con
   return cuts;
 }
 
+std::string PowerCutRecorder::Sweep::Summary() const {
+  if (faults.empty()) return "all " + std::to_string(folders) + " folders are sound";
+  return std::to_string(faults.size()) + " of " + std::to_string(folders) + " folders are wrong, first: " +
+         faults.front();
+}
+
+std::string PowerCutRecorder::Unsound() const {
+  if (stepsElsewhere_ > 0) return std::to_string(stepsElsewhere_) + " steps outside " + folder_;
+  if (steps_.empty() || steps_.back().kind != Kind::FolderFlush) return "the write returns before it is on the disk";
+  if (Kept() != ReadFolder(folder_)) return "a step of the write went unrecorded";
+  return "";
+}
+
+PowerCutRecorder::Sweep PowerCutRecorder::Check(
+    const std::function<std::string(const Cut&, bool afterAllSteps)>& fault) const {
+  Sweep sweep;
+  for (size_t count = 0; count <= steps_.size(); ++count) {
+    for (const Cut& cut : CutsAfter(count)) {
+      ++sweep.folders;
+      const std::string wrong = fault(cut, count == steps_.size());
+      if (!wrong.empty()) sweep.faults.push_back(cut.how + ": " + wrong);
+    }
+  }
+  return sweep;
+}
+
 PowerCutRecorder::Files PowerCutRecorder::Kept() const {
   Disk disk(start_);
   for (const Step& s : steps_) disk.Take(s);

@@ -7,6 +7,7 @@
 //   kept, its bytes not) or cut (its first bytes kept, the rest lost or zero-filled).
 // Installs itself as the file layer's recorder while it lives; the folder's files when it starts count as flushed.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -39,10 +40,20 @@ class PowerCutRecorder : public Platform::IFileRecorder {
 
   void Stop();  // sees no later steps
   const std::vector<Step>& steps() const { return steps_; }
-  // Steps taken outside the folder (it records none of them; a test that sees one is replaying the wrong folder).
-  int stepsElsewhere() const { return stepsElsewhere_; }
+  // Why the steps cannot stand for one durable write of the folder, or "": a step outside it, a last step that is
+  // not a folder flush (the write returned before it was on the disk), or steps that do not lead to what is in it now
+  // (one went unrecorded).
+  std::string Unsound() const;
   // Every different folder a power cut right after the first `count` steps can leave.
   std::vector<Cut> CutsAfter(size_t count) const;
+  struct Sweep {
+    size_t folders = 0;
+    std::vector<std::string> faults;  // "<how>: <fault>"
+    std::string Summary() const;      // how many are wrong, and the first
+  };
+  // Asks `fault` what is wrong with each folder a power cut after any number of steps can leave (told whether every
+  // step had been taken by then; "" when nothing is) and collects the answers.
+  Sweep Check(const std::function<std::string(const Cut&, bool afterAllSteps)>& fault) const;
   // The folder as the steps left it when nothing is lost.
   Files Kept() const;
 
