@@ -1,5 +1,7 @@
 #include "platform/engine/Log.h"
 
+#include "platform/engine/LogText.h"
+
 #include <atomic>
 #include <iostream>
 #include <mutex>
@@ -31,12 +33,15 @@ Event<const std::string&, const std::string&, LogType>& Log::messageReceived() {
   return e;
 }
 
+// Pieces read from files are escaped where the message is made; this keeps a message one line even where one was
+// missed, on stderr and for the crash reporter alike.
 void Log::Write(LogType type, const std::string& text, const std::string& stack) {
+  const std::string line = LogText::OneLine(text);
   if (echo && !(quietInfo && type == LogType::Log)) {
     std::lock_guard lock(logMutex());
-    std::cerr << Prefix(type) << text << '\n';
+    std::cerr << Prefix(type) << line << '\n';
   }
-  messageReceived().Invoke(text, stack, type);
+  messageReceived().Invoke(line, stack, type);
 }
 
 void Log::Info(const std::string& text) { Write(LogType::Log, text); }

@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: one line per message on stderr ("[warning] text"), and the messageReceived event (text, stack,
-// type) that the crash reporter listens to. Safe to call from any thread; the event is raised on the calling thread.
+// type) that the crash reporter listens to. A message is kept to one line of at most LogText::kMaxLineChars
+// characters (LogText::OneLine) before it is printed or raised; text read from a file goes in through
+// LogText::Escape. Safe to call from any thread; the event is raised on the calling thread.
 #include <exception>
 #include <string>
 
