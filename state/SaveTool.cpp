@@ -8,6 +8,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
+#include "platform/engine/UnreadableFile.h"
 #include "state/LegacySaveReader.h"
 #include "state/PlayerData.h"
 #include "state/SaveFileCodec.h"
@@ -17,6 +19,7 @@ namespace Ombrel {
 
 using Platform::FileSystem;
 using Platform::Log;
+using Platform::LogText;
 
 namespace {
 
@@ -26,22 +29,27 @@ std::set<std::string>& unreadable() {
   return names;
 }
 
+// Save names found to be folders this run; each is reported once, however often a save then fails on it.
+std::set<std::string>& folders() {
+  static std::set<std::string> names;
+  return names;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+void ReportFolder(const std::string& fileName) {
+  if (!folders().insert(fileName).second) return;
+  Log::Error("[SaveTool] '" + LogText::Escape(fileName) +
+             "' is a folder, not a save file: the game cannot be loaded from it or saved over it.");
+}
+
 void KeepCopy(const std::string& path, const std::string& suffix) {
   auto bytes = FileSystem::ReadAll(path);
   if (!bytes || bytes->empty()) return;
   FileSystem::WriteAtomically(path + suffix, *bytes);
-}
-
-// Earlier unreadable files are kept too: ".bad" is the newest, then ".bad.1" and ".bad.2"; only a fourth pushes the
-// oldest out.
-void KeepUnreadableCopy(const std::string& path) {
-  auto bytes = FileSystem::ReadAll(path);
-  if (!bytes || bytes->empty()) return;
-  const std::string bad = path + ".bad";
-  std::error_code ec;
-  if (FileSystem::Exists(bad + ".1")) std::filesystem::rename(bad + ".1", bad + ".2", ec);
-  if (FileSystem::Exists(bad)) std::filesystem::rename(bad, bad + ".1", ec);
-  FileSystem::WriteAtomically(bad, *bytes);
 }
 
 bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
@@ -57,10 +65,14 @@ std::string SaveTool::PathOf(const std::string& fileName) {
   return Platform::Application::persistentDataPath() + "/" + fileName;
 }
 
+// Besides what the file system refuses (NUL and "/"), a name with a control character or a backslash, or one that
+// starts with a dot, is refused: such a name would forge log lines, name a file no one can see or type, or climb out
+// of the folder.
 bool SaveTool::IsValidFilename(const std::string& fileName) {
   bool blank = std::all_of(fileName.begin(), fileName.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-  if (blank) return false;
-  return fileName.find('\0') == std::string::npos && fileName.find('/') == std::string::npos;
+  if (blank || fileName.front() == '.') return false;
+  return std::none_of(fileName.begin(), fileName.end(),
+                      [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '/' || c == '\\'; });
 }
 
 bool SaveTool::DoesFileExist(const std::string& fileName) {
@@ -69,32 +81,42 @@ bool SaveTool::DoesFileExist(const std::string& fileName) {
 
 void SaveTool::SaveFile(const std::string& fileName, const PlayerData& data) {
   if (!IsValidFilename(fileName)) {
-    Log::Error("[SaveTool] Invalid filename provided: '" + fileName + "'. Save operation aborted.");
+    Log::Error("[SaveTool] Invalid filename provided: '" + LogText::Escape(fileName) + "'. Save operation aborted.");
     return;
   }
   try {
     std::vector<uint8_t> bytes = SaveFileCodec::Encode(data);
     const std::string path = PathOf(fileName);
     if (unreadable().count(fileName) > 0) {
-      KeepUnreadableCopy(path);
+      Platform::UnreadableFile::KeepCopy(path);
       unreadable().erase(fileName);
     }
     FileSystem::WriteAtomically(path, bytes);
-    Log::Info("[SaveTool] Saved: '" + fileName + "' (" + std::to_string(bytes.size()) + " bytes)");
+    Log::Info("[SaveTool] Saved: '" + LogText::Escape(fileName) + "' (" + std::to_string(bytes.size()) + " bytes)");
   } catch (const std::exception& e) {
+    // The write is still tried and counted as failed when the name is a folder, so the run reports it; the log says
+    // what is in the way once instead of the rename's error on every save.
+    if (IsFolder(PathOf(fileName))) {
+      ReportFolder(fileName);
+      return;
+    }
     Log::Error(std::string("[SaveTool] Error Saving: ") + e.what());
   }
 }
 
 std::shared_ptr<PlayerData> SaveTool::LoadFile(const std::string& fileName) {
   const std::string path = PathOf(fileName);
+  if (IsValidFilename(fileName) && IsFolder(path)) {
+    ReportFolder(fileName);
+    return nullptr;
+  }
   if (!DoesFileExist(fileName)) {
-    Log::Warning("[SaveTool] File '" + fileName + "' not found or invalid filename. Returning null.");
+    Log::Warning("[SaveTool] File '" + LogText::Escape(fileName) + "' not found or invalid filename. Returning null.");
     return nullptr;
   }
   auto bytes = FileSystem::ReadAll(path);
   if (!bytes) {
-    Log::Error("[SaveTool] File '" + fileName + "' could not be read");
+    Log::Error("[SaveTool] File '" + LogText::Escape(fileName) + "' could not be read");
     unreadable().insert(fileName);
     return nullptr;
   }
@@ -127,12 +149,12 @@ std::shared_ptr<PlayerData> SaveTool::LoadFile(const std::string& fileName) {
 
 void SaveTool::DeleteFile(const std::string& fileName) {
   if (!DoesFileExist(fileName)) {
-    Log::Warning("[SaveTool] Attempted to delete '" + fileName + "', but it does not exist.");
+    Log::Warning("[SaveTool] Attempted to delete '" + LogText::Escape(fileName) + "', but it does not exist.");
     return;
   }
   FileSystem::Remove(PathOf(fileName));
   unreadable().erase(fileName);
-  Log::Info("[SaveTool] Deleted '" + fileName + "'.");
+  Log::Info("[SaveTool] Deleted '" + LogText::Escape(fileName) + "'.");
 }
 
 std::vector<std::string> SaveTool::GetAllSave(const std::string& extension) {
@@ -153,6 +175,9 @@ void SaveTool::Install() {
   ISaveFileStore::Set(&store);
 }
 
-void SaveTool::ResetRunState() { unreadable().clear(); }
+void SaveTool::ResetRunState() {
+  unreadable().clear();
+  folders().clear();
+}
 
 }  // namespace Ombrel

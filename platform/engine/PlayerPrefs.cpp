@@ -13,6 +13,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
+#include "platform/engine/UnreadableFile.h"
 
 namespace Platform {
 
@@ -24,6 +26,7 @@ struct Store {
   std::string loadedFrom;
   bool loaded = false;
   bool dirty = false;
+  bool readInPart = false;  // the file, or some entry of it, could not be read: it is kept before it is replaced
   std::map<std::string, Value> values;
 };
 
@@ -73,19 +76,24 @@ void LoadFrom(const std::string& path) {
   s.loadedFrom = path;
   s.loaded = true;
   s.dirty = false;
+  s.readInPart = false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
   std::stringstream text;
   text << in.rdbuf();
   nlohmann::json doc;
+  const std::string kept = "; it is kept as '" + LogText::Escape(path) + ".bad' when the preferences are next saved";
   try {
     doc = nlohmann::json::parse(text.str());
   } catch (const std::exception& e) {
-    Log::Warning("Preferences file '" + path + "' is unreadable and was ignored: " + e.what());
+    s.readInPart = true;
+    Log::Warning("Preferences file '" + LogText::Escape(path) + "' is unreadable and was ignored" + kept + ": " +
+                 LogText::Escape(e.what()));
     return;
   }
   if (!doc.is_object()) {
-    Log::Warning("Preferences file '" + path + "' holds no table of entries and was ignored");
+    s.readInPart = true;
+    Log::Warning("Preferences file '" + LogText::Escape(path) + "' holds no table of entries and was ignored" + kept);
     return;
   }
   for (const auto& [key, entry] : doc.items()) {
@@ -93,7 +101,9 @@ void LoadFrom(const std::string& path) {
       s.values[key] = std::move(*value);
       continue;
     }
-    Log::Warning("Preferences entry '" + key + "' in '" + path + "' is unreadable and was skipped: " + entry.dump());
+    s.readInPart = true;
+    Log::Warning("Preferences entry '" + LogText::Escape(key) + "' in '" + LogText::Escape(path) +
+                 "' is unreadable and was skipped" + kept + ": " + LogText::Escape(entry.dump()));
   }
 }
 
@@ -161,6 +171,8 @@ void PlayerPrefs::Save() {
       doc[key] = {{"type", "float"}, {"value", std::get<float>(value)}};
   }
   try {
+    if (s.readInPart) UnreadableFile::KeepCopy(s.loadedFrom);
+    s.readInPart = false;
     FileSystem::WriteAtomically(s.loadedFrom, doc.dump(1));
   } catch (const std::exception& e) {
     Log::Error(std::string("Preferences could not be written: ") + e.what());

@@ -2,7 +2,9 @@
 // Key-value preferences kept in one small file ("prefs.json") in the persistent data folder. Every Set marks them
 // dirty; Save writes them (a temporary file beside the old one, flushed, then renamed over it, so a crash leaves
 // either the old or the new file, never a torn one). The engine saves dirty preferences at the end of each frame and
-// at quit. An unreadable file is logged and read as empty; the Try getters tell "unset" from a stored value.
+// at quit. An unreadable file is logged and read as empty, an unreadable entry is logged and skipped; either way the
+// file is kept as "prefs.json.bad" (see UnreadableFile) before the next save replaces it. The Try getters tell
+// "unset" from a stored value.
 #include <optional>
 #include <string>
 

@@ -89,6 +89,39 @@ TEST_F(ServicesTest, OneBadPreferenceEntryIsSkippedAndTheOthersSurvive) {
   }
 }
 
+TEST_F(ServicesTest, APreferencesFileReadOnlyInPartIsKeptAsBadBeforeTheNextSaveReplacesIt) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"not JSON", "{\"last_save_survival\": {\"type\": \"string\", \"val", true},
+      {"no table of entries", "[1, 2, 3]", true},
+      {"one unreadable entry", R"({"a": {"type": "string", "value": "x"}, "b": {"type": "int", "value": "y"}})", true},
+      {"readable", R"({"a": {"type": "string", "value": "x"}})", false},
+  };
+  const std::string bad = PlayerPrefs::FilePath() + ".bad";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(bad);
+    std::ofstream(PlayerPrefs::FilePath(), std::ios::trunc) << c.text;
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetString("k", "v");
+    PlayerPrefs::Save();
+    ASSERT_EQ(std::filesystem::exists(bad), c.kept);
+    if (c.kept) {
+      std::ifstream in(bad);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+    }
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "v");
+    PlayerPrefs::SetString("k", "w");
+    PlayerPrefs::Save();
+    EXPECT_FALSE(std::filesystem::exists(bad + ".1")) << "a file read whole is not kept again";
+  }
+}
+
 TEST_F(ServicesTest, DispatcherRunsCallsFromOtherThreadsOnTheMainThreadNextFrame) {
   std::vector<int> seen;
   bool allOnMain = true;

@@ -233,4 +233,60 @@ TEST_F(SaveToolTest, FileNameRulesAndListing) {
   EXPECT_TRUE(Logged("[SaveTool] Attempted to delete 'one.ombrel', but it does not exist."));
 }
 
+TEST_F(SaveToolTest, NamesThatWouldForgeLogLinesHideOrClimbAreRefusedAndThePreferenceFallsBack) {
+  struct Case {
+    const char* what;
+    std::string name;  // without the extension
+    bool valid;
+  };
+  const Case cases[] = {
+      {"the default", "hoardmania", true},
+      {"spaces and digits", "my save 2", true},
+      {"other languages", "nâng cấp", true},
+      {"a dot inside", "slot.one", true},
+      {"a slash", "a/b", false},
+      {"a climb", "../escape", false},
+      {"a backslash", "a\\b", false},
+      {"a leading dot", ".hidden", false},
+      {"dots only", "..", false},
+      {"a line feed", "a\nb", false},
+      {"a carriage return", "a\rb", false},
+      {"a tab", "a\tb", false},
+      {"an escape sequence", "a\x1b[2Jb", false},
+      {"DEL", "a\x7f", false},
+      {"NUL", std::string("a\0b", 3), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = c.name + PlayerData::extension;
+    EXPECT_EQ(SaveTool::IsValidFilename(file), c.valid);
+    EXPECT_EQ(SaveTool::IsValidFilename(c.name), c.valid);
+    PlayerPrefs::SetString(Utils::PreferenceKey::LAST_SAVE, c.name);
+    EXPECT_EQ(PlayerData::GetLastSave(), c.valid ? c.name : "hoardmania");
+    SaveTool::SaveFile(file, PlayerData("x"));
+    EXPECT_EQ(std::filesystem::exists(dir / file), c.valid);
+  }
+}
+
+TEST_F(SaveToolTest, ASaveNameThatIsAFolderIsReportedOnceAsAFolderAndTheRunCountsTheFailedSaves) {
+  std::filesystem::create_directories(dir / "hoardmania.ombrel");
+  CaptureLog();
+  const int failedBefore = Platform::FileSystem::FailedWrites();
+  PlayerData* d = PlayerData::LoadLast().get();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->user_coin, 2000);
+  d->Save();
+  d->Save();
+  const auto count = [&](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(count("[SaveTool] 'hoardmania.ombrel' is a folder, not a save file"), 1);
+  EXPECT_EQ(count("not found or invalid filename"), 0);
+  EXPECT_EQ(count("Error Saving"), 0);
+  EXPECT_EQ(Platform::FileSystem::FailedWrites() - failedBefore, 2) << "a run still ends by reporting them";
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "hoardmania.ombrel"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "hoardmania.ombrel.tmp"));
+}
+
 }  // namespace
