@@ -1,6 +1,7 @@
 #include "world/CityMapTerrainGenerator.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -15,7 +16,7 @@ namespace {
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-std::string Trim(const std::string& s) {
+std::string_view Trim(std::string_view s) {
   size_t begin = 0;
   size_t end = s.size();
   while (begin < end && IsWhiteSpace(s[begin])) ++begin;
@@ -23,14 +24,31 @@ std::string Trim(const std::string& s) {
   return s.substr(begin, end - begin);
 }
 
-// Every piece between line feeds is a line, empty pieces included: a final line feed adds an empty last line.
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
+struct MapLines {
+  std::vector<std::string_view> lines;  // trimmed, into the map text
+  bool clipped = false;                 // lines or columns past the cap were left out
+};
+
+// Every piece between line feeds is a line, empty pieces included: a final line feed adds an empty last line. Reading
+// stops at the cap, and a line is cut there after trimming, so neither the text's length nor its line count decides
+// what the split costs.
+MapLines SplitLines(std::string_view text, size_t maxSide) {
+  MapLines map;
   size_t start = 0;
   while (true) {
+    if (map.lines.size() == maxSide) {
+      map.clipped = true;
+      return map;
+    }
     const size_t lf = text.find('\n', start);
-    lines.push_back(text.substr(start, lf == std::string::npos ? std::string::npos : lf - start));
-    if (lf == std::string::npos) return lines;
+    std::string_view line =
+        Trim(text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start));
+    if (line.size() > maxSide) {
+      line = line.substr(0, maxSide);
+      map.clipped = true;
+    }
+    map.lines.push_back(line);
+    if (lf == std::string_view::npos) return map;
     start = lf + 1;
   }
 }
@@ -62,25 +80,18 @@ void CityMapTerrainGenerator::LoadCityMap() {
     Platform::Log::Error("City Map Data is missing.");
     return;
   }
-  std::vector<std::string> lines = SplitLines(*cityMapData);
-  size_t longest = 0;
-  for (std::string& line : lines) {
-    line = Trim(line);
-    longest = std::max(longest, line.size());
+  const MapLines map = SplitLines(*cityMapData, kMaxMapSide);
+  if (map.clipped) {
+    const std::string side = std::to_string(kMaxMapSide);
+    Platform::Log::Error("City map is larger than " + side + " x " + side + " cells; only the first " + side + " x " +
+                         side + " are read.");
   }
-  if (lines.size() > kMaxMapSide || longest > kMaxMapSide) {
-    Platform::Log::Error("City map is " + std::to_string(longest) + " x " + std::to_string(lines.size()) +
-                         " cells; only the first " + std::to_string(kMaxMapSide) + " x " +
-                         std::to_string(kMaxMapSide) + " are read.");
-    if (lines.size() > kMaxMapSide) lines.resize(kMaxMapSide);
-    for (std::string& line : lines)
-      if (line.size() > kMaxMapSide) line.resize(kMaxMapSide);
-  }
+  const std::vector<std::string_view>& lines = map.lines;
   mapHeight = static_cast<int>(lines.size());
-  for (const std::string& line : lines) mapWidth = std::max(mapWidth, static_cast<int>(line.size()));
+  for (std::string_view line : lines) mapWidth = std::max(mapWidth, static_cast<int>(line.size()));
   zoneMap.assign(static_cast<size_t>(mapWidth) * mapHeight, ZoneInfo{});
   for (int l = 0; l < mapHeight; ++l) {
-    const std::string& line = lines[l];
+    const std::string_view line = lines[l];
     if (line.empty()) continue;
     for (int c = 0; c < mapWidth; ++c) {
       zoneMap[static_cast<size_t>(c) * mapHeight + l] =

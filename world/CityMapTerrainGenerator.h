@@ -31,8 +31,8 @@ class CityMapTerrainGenerator : public Platform::CubelaneTerrainGenerator {
   static constexpr int kWallLayersAB = 10;  // A and the next 7 of B; the last 2 are C
   static constexpr int kStartGateIndex = 2;
   static constexpr int kFarGateIndex = 3;
-  // A map text is read up to this many lines and columns; the cells beyond are left out with one log line, so a
-  // broken map with a few very long lines cannot ask for gigabytes of zones.
+  // A map text is read up to this many lines and columns; the cells beyond are left out with one log line, and
+  // reading stops there, so a broken map with very long or very many lines costs no more than a full-sized one.
   static constexpr int kMaxMapSide = 1024;
 
   // Settings given with the scene.

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "AllocationProbe.h"
+#include "tests/support/AllocationProbe.h"
 #include "Bytes.h"
 #include "platform/serial/MsgPackReader.h"
 #include "platform/serial/MsgPackWriter.h"
@@ -208,7 +208,7 @@ TEST(MsgPackReader, HugeDeclaredLengthsFailWithoutAllocating) {
   };
   for (const char* hex : cases) {
     const Bytes input = Hex(hex);
-    SerialTest::AllocationProbe probe;
+    TestSupport::AllocationProbe probe;
     EXPECT_THROW(MsgPackReader::Decode(input), SerialError) << hex;
     EXPECT_LT(probe.Largest(), 1024u) << hex;
   }

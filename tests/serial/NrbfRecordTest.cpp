@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "AllocationProbe.h"
+#include "tests/support/AllocationProbe.h"
 #include "Bytes.h"
 #include "platform/serial/SerialError.h"
 #include "platform/serial/nrbf/NrbfReader.h"
@@ -170,7 +170,7 @@ TEST(NrbfRecords, NestedNullRunsCannotBlowUpMemory) {
   s.Header().ObjectArray(1, 20);
   for (int i = 0; i < 20; ++i) s.ObjectArray(i + 2, 100).U8(14).I32(100);
   const Bytes bytes = s.End().bytes;
-  SerialTest::AllocationProbe probe;
+  TestSupport::AllocationProbe probe;
   EXPECT_NE(ReadError(bytes).find("arrays declare more elements than the stream has bytes"), std::string::npos);
   EXPECT_LT(probe.Largest(), 64u * 1024u);
 }
@@ -192,7 +192,7 @@ TEST(NrbfRecords, RepeatedClassRecordsShareTheirNames) {
     for (int i = 0; i < 20; ++i) s.U8(1);
   }
   const Bytes bytes = s.End().bytes;
-  SerialTest::AllocationProbe probe;
+  TestSupport::AllocationProbe probe;
   const auto graph = NrbfReader::Read(bytes);
   EXPECT_LT(probe.Total(), 200 * bytes.size());
   EXPECT_EQ(graph.Root().AsObject().MemberNames().size(), 20u);

@@ -1,4 +1,5 @@
 #include "CityMapFixture.h"
+#include "tests/support/AllocationProbe.h"
 
 namespace WorldTest {
 namespace {
@@ -67,6 +68,43 @@ TEST_F(CityMapFixture, AnOversizedMapIsClippedWithOneErrorInsteadOfAllocatingIts
   EXPECT_EQ(Letter(gen->ZoneAt(0, 0)), 'R');
   EXPECT_EQ(Letter(gen->ZoneAt(1023, 1)), 'r');
   EXPECT_EQ(errors, 1);
+}
+
+TEST_F(CityMapFixture, ReadingStopsAtTheCapSoTheTextsSizeCostsNothing) {
+  const std::size_t side = CityMapTerrainGenerator::kMaxMapSide;
+  std::string longLines;
+  for (std::size_t l = 0; l < 2 * side; ++l) longLines += std::string(2 * side, '3') + "\n";
+  std::string shortLines;
+  for (int l = 0; l < 300000; ++l) shortLines += "13\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"a million line feeds", std::string(1 << 20, '\n'), 0, static_cast<int>(side)},
+      {"one line of a million roads", std::string(1 << 20, '1'), static_cast<int>(side), 1},
+      {"very many short lines", shortLines, 2, static_cast<int>(side)},
+      {"lines and columns twice the cap", longLines, static_cast<int>(side), static_cast<int>(side)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gen->cityMapData = c.text;
+    errors = 0;
+    std::size_t allocated = 0;
+    {
+      TestSupport::AllocationProbe probe;
+      gen->LoadCityMap();
+      allocated = probe.Total();
+    }
+    EXPECT_EQ(gen->mapWidth, c.width);
+    EXPECT_EQ(gen->mapHeight, c.height);
+    EXPECT_EQ(errors, 1);
+    // The zones themselves, plus a little for the lines' bounds and the log line; no copy of the text.
+    const std::size_t zones =
+        static_cast<std::size_t>(gen->mapWidth) * gen->mapHeight * sizeof(CityMapTerrainGenerator::ZoneInfo);
+    EXPECT_LE(allocated, zones + 64 * 1024);
+  }
 }
 
 TEST_F(CityMapFixture, CharToZoneIsTheTableLoadCityMapApplies) {

@@ -4,7 +4,7 @@
 // allocator, and that what a reader builds stays in proportion to its input.
 #include <cstddef>
 
-namespace SerialTest {
+namespace TestSupport {
 
 class AllocationProbe {
  public:
@@ -17,4 +17,4 @@ class AllocationProbe {
   std::size_t Total() const;
 };
 
-}  // namespace SerialTest
+}  // namespace TestSupport

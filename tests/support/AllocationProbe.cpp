@@ -1,4 +1,4 @@
-#include "AllocationProbe.h"
+#include "tests/support/AllocationProbe.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -28,7 +28,7 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-namespace SerialTest {
+namespace TestSupport {
 
 AllocationProbe::AllocationProbe() {
   gLargest = 0;
@@ -41,4 +41,4 @@ AllocationProbe::~AllocationProbe() { gActive = false; }
 std::size_t AllocationProbe::Largest() const { return gLargest; }
 std::size_t AllocationProbe::Total() const { return gTotal; }
 
-}  // namespace SerialTest
+}  // namespace TestSupport
