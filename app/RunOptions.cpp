@@ -1,17 +1,20 @@
 #include "app/RunOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 
 namespace Hoardmania::App {
 
 namespace {
 
-bool ParseDouble(const std::string& text, double& out) {
+// A number of seconds from 0 to kMaxSeconds; "inf", "nan" and numbers past the bound are refused, since a run that
+// long never ends in practice.
+bool ParseSeconds(const std::string& text, double& out) {
   try {
     size_t used = 0;
     out = std::stod(text, &used);
-    return used == text.size() && out >= 0.0;
+    return used == text.size() && std::isfinite(out) && out >= 0.0 && out <= kMaxSeconds;
   } catch (const std::exception&) {
     return false;
   }
@@ -34,7 +37,7 @@ std::string UsageText() {
   return "usage: hoardmania [--headless] [--seconds N] [--data-dir DIR] [--seed S] [--network on|off|auto]\n"
          "                  [--screenshot FILE] [--ads OUTCOME] [--consent MODE] [--sdk FILE]\n"
          "  --headless        run without a window (also when no display is found)\n"
-         "  --seconds N       run N seconds of game time, then quit through the normal quit path\n"
+         "  --seconds N       run N seconds of game time (0 to 1000000), then quit through the normal quit path\n"
          "  --data-dir DIR    folder for the save and preferences (default $XDG_DATA_HOME/hoardmania)\n"
          "  --seed S          seed of the game's random numbers, 0 to 18446744073709551615 (headless runs with one\n"
          "                    seed are identical)\n"
@@ -63,7 +66,7 @@ ParseResult ParseRunOptions(const std::vector<std::string>& args) {
       o.showHelp = true;
     } else if (a == "--seconds") {
       double s = 0;
-      if (!value(v) || !ParseDouble(v, s)) return {o, "--seconds needs a number of seconds"};
+      if (!value(v) || !ParseSeconds(v, s)) return {o, "--seconds needs a number of seconds from 0 to 1000000"};
       o.seconds = s;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return {o, "--data-dir needs a folder"};

@@ -9,6 +9,10 @@
 
 namespace Hoardmania::App {
 
+// The longest run --seconds takes: about eleven and a half days of game time, far past any soak, well short of
+// "never ends".
+inline constexpr double kMaxSeconds = 1000000.0;
+
 struct RunOptions {
   bool headless = false;
   std::optional<double> seconds;  // game time to run; unset: until quit

@@ -26,7 +26,13 @@ TEST(RunOptionsTest, TheCommandLineIsUnderstoodOrRefusedWithAReason) {
       {{"--seed", "18446744073709551616"}, "--seed needs a whole number from 0 to 18446744073709551615"},
       {{"--screenshot", "a.png"}, "--screenshot needs --seconds N"},
       {{"--headless", "--seconds", "3", "--screenshot", "a.png"}, "--screenshot needs a window, not --headless"},
-      {{"--seconds", "-2"}, "--seconds needs a number of seconds"},
+      {{"--seconds", "1000000"}, ""},
+      {{"--seconds", "-2"}, "--seconds needs a number of seconds from 0 to 1000000"},
+      {{"--seconds", "inf"}, "--seconds needs a number of seconds from 0 to 1000000"},
+      {{"--seconds", "-inf"}, "--seconds needs a number of seconds from 0 to 1000000"},
+      {{"--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 1000000"},
+      {{"--seconds", "1e300"}, "--seconds needs a number of seconds from 0 to 1000000"},
+      {{"--seconds", "1000000.5"}, "--seconds needs a number of seconds from 0 to 1000000"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseRunOptions(c.args).error, c.error) << c.args.front() << " " << c.args.back();
@@ -57,6 +63,17 @@ TEST(HeadlessRunTest, ZeroSecondsStillStartsTheGameAndQuitsThroughTheQuitPath) {
   const Outcome o = RunGame("--headless --seconds 0 --seed 1 --network on --data-dir " + dir);
   EXPECT_EQ(o.exitCode, 0) << o.output;
   EXPECT_TRUE(std::filesystem::exists(dir + "/hoardmania.ombrel")) << o.output;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRunTest, ARunThatWouldNeverEndIsRefusedWithTheUsageText) {
+  const std::string dir = ::testing::TempDir() + "hm-endless-" + std::to_string(::getpid());
+  // Should "inf" be taken, the later "--seconds 0" still ends the run, so the test fails instead of hanging.
+  const Outcome o = RunGame("--headless --seconds inf --seconds 0 --network on --data-dir " + dir);
+  EXPECT_EQ(o.exitCode, 2) << o.output;
+  EXPECT_NE(o.output.find("--seconds needs a number of seconds from 0 to 1000000"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("usage: hoardmania"), std::string::npos) << o.output;
+  EXPECT_FALSE(std::filesystem::exists(dir)) << "nothing starts";
   std::filesystem::remove_all(dir);
 }
 
