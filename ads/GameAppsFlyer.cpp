@@ -4,6 +4,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "platform/sdk/attribution/AttributionService.h"
 
 namespace Ombrel::Controller {
@@ -59,8 +60,8 @@ void GameAppsFlyer::SendAdRevenue(const std::string& ad_unit, const std::string&
   data.currencyIso4217Code = currency;
   data.eventRevenue = revenue / static_cast<double>(microvalue);
   AttributionService::LogAdRevenue(data, parameters);
-  Log::Info("[Attribution] Logged Ad Revenue: " + NumberText(data.eventRevenue) + " " + currency +
-            ", type: " + ad_type + ", unit: " + ad_unit);
+  Log::Info("[Attribution] Logged Ad Revenue: " + NumberText(data.eventRevenue) + " " +
+            Platform::LogText::Escape(currency) + ", type: " + ad_type + ", unit: " + ad_unit);
 }
 
 }  // namespace Ombrel::Controller

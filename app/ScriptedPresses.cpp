@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "platform/ui/Button.h"
 
 namespace Hoardmania::App {
@@ -20,10 +21,12 @@ void ScriptedPresses::Tick(double gameSeconds) {
     Platform::GameObject* target = Platform::GameObject::Find(press.button);
     Platform::Button* button = target != nullptr ? target->GetComponent<Platform::Button>() : nullptr;
     if (button == nullptr) {
-      Platform::Log::Warning("[Runner] no active button named '" + press.button + "' to press");
+      Platform::Log::Warning("[Runner] no active button named '" + Platform::LogText::Escape(press.button) +
+                             "' to press");
       continue;
     }
-    Platform::Log::Info("[Runner] pressing '" + press.button + "' at " + std::to_string(gameSeconds) + " s");
+    Platform::Log::Info("[Runner] pressing '" + Platform::LogText::Escape(press.button) + "' at " +
+                        std::to_string(gameSeconds) + " s");
     button->Press();
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/content/DataDocument.h"
+#include "platform/engine/LogText.h"
 #include "platform/sdk/ads/AdNetwork.h"
 #include "platform/sdk/ads/AdScript.h"
 #include "platform/sdk/analytics/AnalyticsService.h"
@@ -40,7 +41,7 @@ void ReadOutcomes(const DataNode& n, std::vector<Outcome>& outcomes, Parse parse
     if (auto o = parse(text))
       outcomes.push_back(*o);
     else
-      list.Report(std::string("unknown ") + kind + " outcome '" + text + "'");
+      list.Report(std::string("unknown ") + kind + " outcome '" + Platform::LogText::Escape(text) + "'");
   }
 }
 

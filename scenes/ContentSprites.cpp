@@ -1,6 +1,7 @@
 #include "scenes/ContentSprites.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "platform/ui/RichTextParser.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "state/ContentLibrary.h"
@@ -39,7 +40,8 @@ void ContentSprites::Register() {
     sprite.size = {128.0f, 128.0f};
     sprite.shape = SpriteShape::RoundedRectangle;
     if (!RichTextParser::ParseHexColor(description.color, sprite.colour)) {
-      Log::Warning("Sprite '" + description.name + "' has the colour '" + description.color + "'; white is used");
+      Log::Warning("Sprite '" + Platform::LogText::Escape(description.name) + "' has the colour '" +
+                   Platform::LogText::Escape(description.color) + "'; white is used");
       sprite.colour = Color::white();
     }
     sprite.glyph = Glyph(description.label);

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
@@ -103,7 +104,8 @@ std::shared_ptr<CityMapTerrainGenerator> MakeGenerator(const MainScene::Layout& 
   generator->playerHouse = Template{HouseTemplate::kName};
   std::string error;
   generator->cityMapData = TextAsset::Load(ContentLocation::PathOf(layout.mapFile), error);
-  if (!generator->cityMapData) Log::Error("[MainScene] city map '" + layout.mapFile + "': " + error);
+  if (!generator->cityMapData)
+    Log::Error("[MainScene] city map '" + Platform::LogText::Escape(layout.mapFile) + "': " + error);
   generator->LoadCityMap();
   return generator;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/content/TextAsset.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "state/EnumNames.h"
 #include "state/GameContentLoader.h"
 #include "state/GameData.h"
@@ -41,7 +42,7 @@ void GameContentLoader::ReadGameData() {
   for (const DataNode& element : root["specialBot"].Require().Elements()) {
     const Data::BotDataSO* bot = c.FindBot(element.String());
     if (bot == nullptr)
-      element.Report("no bot with the id '" + element.String() + "' in bots.json");
+      element.Report("no bot with the id '" + Platform::LogText::Escape(element.String()) + "' in bots.json");
     else
       c.specialBot.push_back(bot);
   }
@@ -59,11 +60,11 @@ void GameContentLoader::ReadGameData() {
   for (const DataNode& element : root["lstModelCharacter"].Require().Elements()) {
     const Data::ItemDataSO* model = c.FindItem(element.String());
     if (model == nullptr) {
-      element.Report("no item with the id '" + element.String() + "' in items.json");
+      element.Report("no item with the id '" + Platform::LogText::Escape(element.String()) + "' in items.json");
       continue;
     }
     if (model->itemType != ItemType::Fashion)
-      element.Report("character model '" + model->GetId() + "' is not a Fashion item");
+      element.Report("character model '" + Platform::LogText::Escape(model->GetId()) + "' is not a Fashion item");
     c.lstModelCharacter.push_back(model);
   }
   if (c.lstModelCharacter.empty()) root["lstModelCharacter"].Report("at least one character model is required");
@@ -72,9 +73,9 @@ void GameContentLoader::ReadGameData() {
   if (dragon.exists()) {
     c.dragonVehicleSO = c.FindItem(dragon.String());
     if (c.dragonVehicleSO == nullptr)
-      dragon.Report("no item with the id '" + dragon.String() + "' in items.json");
+      dragon.Report("no item with the id '" + Platform::LogText::Escape(dragon.String()) + "' in items.json");
     else if (c.dragonVehicleSO->itemType != ItemType::Vehicle)
-      dragon.Report("the creative mount '" + dragon.String() + "' is not a Vehicle");
+      dragon.Report("the creative mount '" + Platform::LogText::Escape(dragon.String()) + "' is not a Vehicle");
   }
 
   for (const DataNode& row : root["iconBonuses"].Elements()) {
@@ -104,7 +105,8 @@ void GameContentLoader::ReadRivalNames(const DataNode& field) {
   size_t count = GameData::SplitRivalNames(*text).size();
   Platform::Log::Info("Content: loaded " + path + " (" + std::to_string(count) + " rival names)");
   if (count < kMinRivalNames)
-    field.Report(fileName + " holds " + std::to_string(count) + " rival names; at least 8 are needed");
+    field.Report(Platform::LogText::Escape(fileName) + " holds " + std::to_string(count) +
+                 " rival names; at least 8 are needed");
 }
 
 void GameContentLoader::CheckBotFamilies() {
@@ -116,11 +118,12 @@ void GameContentLoader::CheckBotFamilies() {
     if (!evolved) continue;
     const Data::BotDataSO* next = content_->FindBot(*evolved);
     if (next == nullptr) {
-      node["id"].Report("no evolved form '" + *evolved + "': merging two of these would give nothing");
+      node["id"].Report("no evolved form '" + Platform::LogText::Escape(*evolved) +
+                        "': merging two of these would give nothing");
       continue;
     }
     if (static_cast<int>(next->colorType) != static_cast<int>(bot->colorType) + 1)
-      node["id"].Report("the evolved form '" + *evolved + "' is not one colour grade up");
+      node["id"].Report("the evolved form '" + Platform::LogText::Escape(*evolved) + "' is not one colour grade up");
   }
 }
 
@@ -146,7 +149,8 @@ void GameContentLoader::CheckRequiredItems(const DataNode& root) {
     bool listed = std::any_of(content_->lstModelCharacter.begin(), content_->lstModelCharacter.end(),
                               [&](const Data::ItemDataSO* m) { return m->GetId() == model; });
     if (!listed && content_->FindItem(model) != nullptr)
-      root["lstModelCharacter"].Report(std::string("the default model '") + model + "' is not listed");
+      root["lstModelCharacter"].Report(std::string("the default model '") + Platform::LogText::Escape(model) +
+                                       "' is not listed");
   }
 }
 
@@ -154,14 +158,15 @@ void GameContentLoader::CheckSprite(const DataNode& field, const Data::SpriteRef
   if (sprite.empty() || content_->sprites.empty()) return;
   bool described = std::any_of(content_->sprites.begin(), content_->sprites.end(),
                                [&](const SpriteDescription& d) { return d.name == sprite.name; });
-  if (!described) field.Report("sprite '" + sprite.name + "' is not described in sprites.json");
+  if (!described)
+    field.Report("sprite '" + Platform::LogText::Escape(sprite.name) + "' is not described in sprites.json");
 }
 
 void GameContentLoader::CheckSound(const DataNode& field, const Data::SoundRef& sound) {
   if (sound.empty() || content_->sounds.empty()) return;
   bool described = std::any_of(content_->sounds.begin(), content_->sounds.end(),
                                [&](const SoundDescription& d) { return d.name == sound.name; });
-  if (!described) field.Report("sound '" + sound.name + "' is not described in sounds.json");
+  if (!described) field.Report("sound '" + Platform::LogText::Escape(sound.name) + "' is not described in sounds.json");
 }
 
 }  // namespace Ombrel

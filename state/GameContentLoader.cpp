@@ -5,6 +5,7 @@
 
 #include "platform/content/TextAsset.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "state/EnumNames.h"
 #include "state/GameData.h"
 
@@ -108,7 +109,8 @@ void GameContentLoader::ReadBots() {
     bot->rarityType = static_cast<Data::RarityType>(rarity);
     bot->colorType = static_cast<Data::ColorType>(color);
     if (!ids.insert(bot->GetId()).second)
-      entry["id"].Report("duplicate bot id '" + bot->GetId() + "': every lookup finds the first one");
+      entry["id"].Report("duplicate bot id '" + Platform::LogText::Escape(bot->GetId()) +
+                         "': every lookup finds the first one");
     botNodes_.emplace_back(bot.get(), entry);
     content_->bots.push_back(std::move(bot));
   }
@@ -136,7 +138,8 @@ void GameContentLoader::ReadItems() {
     if (!ok || type < 0) continue;
     item->itemType = static_cast<Data::ItemType>(type);
     if (!ids.insert(item->GetId()).second) {
-      entry["id"].Report("duplicate item id '" + item->GetId() + "': item ids must be unique; the first is kept");
+      entry["id"].Report("duplicate item id '" + Platform::LogText::Escape(item->GetId()) +
+                         "': item ids must be unique; the first is kept");
       continue;
     }
     content_->items.push_back(std::move(item));
@@ -159,7 +162,7 @@ void GameContentLoader::ReadFashion() {
     }
     if (!ok) continue;
     if (!ids.insert(piece->GetId()).second) {
-      entry["id"].Report("duplicate fashion id '" + piece->GetId() + "'; the first is kept");
+      entry["id"].Report("duplicate fashion id '" + Platform::LogText::Escape(piece->GetId()) + "'; the first is kept");
       continue;
     }
     content_->fashion.push_back(std::move(piece));

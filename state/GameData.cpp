@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "platform/engine/Random.h"
 #include "state/GameUtils.h"
 #include "state/IBackgroundMusic.h"
@@ -36,6 +37,13 @@ std::string RemoveAll(std::string text, const std::string& word) {
   return text;
 }
 
+// Rival names come from a text file.
+std::vector<std::string> EscapedNames(const std::vector<std::string>& names) {
+  std::vector<std::string> shown;
+  for (const std::string& name : names) shown.push_back(Platform::LogText::Escape(name));
+  return shown;
+}
+
 }  // namespace
 
 void GameData::Awake() { instance = this; }
@@ -49,9 +57,9 @@ void GameData::Start() {
   IndexDefinitions();
   DrawRivalNames();
   IBackgroundMusic::Current().PlayBGMusic();
-  Platform::Log::Info("GameData: game '" + PlayerData::file_loaded + "' started with " +
+  Platform::Log::Info("GameData: game '" + Platform::LogText::Escape(PlayerData::file_loaded) + "' started with " +
                       std::to_string(player->user_coin) +
-                      " coins; rivals: " + Utils::GameUtils::LogString(npcNamesRandom));
+                      " coins; rivals: " + Utils::GameUtils::LogString(EscapedNames(npcNamesRandom)));
 }
 
 void GameData::IndexDefinitions() {
@@ -67,7 +75,7 @@ void GameData::IndexDefinitions() {
   for (const ItemDataSO* item : itemDataSOs) {
     if (item == nullptr) continue;
     if (!dictItem.emplace(item->GetId(), item).second)
-      Platform::Log::Error("GameData: two item definitions share the id '" + item->GetId() +
+      Platform::Log::Error("GameData: two item definitions share the id '" + Platform::LogText::Escape(item->GetId()) +
                            "'; the first one is kept");
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -121,10 +122,12 @@ void HouseController::RestoreSeatedBots() {
   if (player == nullptr || !player->dictSlotBot) return;
   const PlayerData::SlotBotMap entries = *player->dictSlotBot;
   for (const auto& [key, botId] : entries) {
-    Platform::Log::Info("slot save " + key + " - " + botId.value_or(""));
+    Platform::Log::Info("slot save " + Platform::LogText::Escape(key) + " - " +
+                        Platform::LogText::Escape(botId.value_or("")));
     SlotController* slot = GetSlotFreeByOrder(key);
     if (slot == nullptr) {
-      Platform::Log::Warning("[House] no slot carries the saved key " + key + "; its bot stays in the save");
+      Platform::Log::Warning("[House] no slot carries the saved key " + Platform::LogText::Escape(key) +
+                             "; its bot stays in the save");
       continue;
     }
     const Data::BotDataSO* definition = botId ? GameData::GetBotDataById(*botId) : nullptr;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/content/DocumentState.h"
+#include "platform/engine/LogText.h"
 
 namespace Platform {
 
@@ -38,7 +39,7 @@ DataDocument DataDocument::Parse(const std::string& text, const std::string& fil
     doc.state_->root = nlohmann::ordered_json::parse(text, std::ref(counter));
     doc.state_->loaded = true;
   } catch (const nlohmann::json::exception& e) {
-    doc.state_->issues.push_back({fileName, "", "", std::string("not valid JSON: ") + e.what()});
+    doc.state_->issues.push_back({fileName, "", "", "not valid JSON: " + LogText::Escape(e.what())});
   } catch (const TooManyKeys&) {
     doc.state_->root = nullptr;
     doc.state_->issues.push_back(

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/content/DocumentState.h"
+#include "platform/engine/LogText.h"
 
 namespace Platform {
 
@@ -168,7 +169,7 @@ int DataNode::Enum(std::span<const EnumName> names, int fallback) const {
     if (n.name == text) return n.value;
   std::string accepted;
   for (const EnumName& n : names) accepted += (accepted.empty() ? "" : ", ") + std::string(n.name);
-  Report("unknown value '" + text + "' (expected one of " + accepted + ")");
+  Report("unknown value '" + LogText::Escape(text) + "' (expected one of " + accepted + ")");
   return fallback;
 }
 

@@ -3,18 +3,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/LogText.h"
+
 namespace Platform {
 
 std::optional<std::string> TextAsset::Load(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = path + ": file is missing or cannot be read";
+    error = LogText::Escape(path) + ": file is missing or cannot be read";
     return std::nullopt;
   }
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) {
-    error = path + ": read failed";
+    error = LogText::Escape(path) + ": read failed";
     return std::nullopt;
   }
   error.clear();

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/voxel/ChunkMesher.h"
 #include "platform/voxel/VoxelDefinitionFile.h"
@@ -70,11 +71,12 @@ VoxelDefinition* CubelaneEnvironment::AddVoxelDefinition(VoxelDefinition* defini
   for (VoxelDefinition* d : definitions_)
     if (d == definition) return d;
   if (VoxelDefinition* known = GetVoxelDefinition(definition->name)) {
-    Log::Warning("Voxel definition '" + definition->name + "' is already in the table; the first one is used");
+    Log::Warning("Voxel definition '" + LogText::Escape(definition->name) +
+                 "' is already in the table; the first one is used");
     return known;
   }
   if (definitions_.size() >= 0xFFFE) {
-    Log::Error("Too many voxel definitions; '" + definition->name + "' was not added");
+    Log::Error("Too many voxel definitions; '" + LogText::Escape(definition->name) + "' was not added");
     return nullptr;
   }
   definitions_.push_back(definition);
@@ -201,7 +203,8 @@ void CubelaneEnvironment::ChunkRedraw(VoxelChunk* chunk) {
   if (go == nullptr) {
     go = GameObject::Create(ChunkName(chunk->coords()), transform());
     const int layer = LayerMask::NameToLayer(chunkLayer);
-    if (layer < 0) Log::Warning("Chunk layer '" + chunkLayer + "' is not defined; chunks go to layer 0");
+    if (layer < 0)
+      Log::Warning("Chunk layer '" + LogText::Escape(chunkLayer) + "' is not defined; chunks go to layer 0");
     go->SetLayer(layer < 0 ? 0 : layer);
     go->AddComponent<MeshCollider>();
     chunk->object = go;

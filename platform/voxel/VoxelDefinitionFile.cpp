@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 
 namespace Platform {
 
@@ -42,7 +43,8 @@ bool ReadDefinition(const json& entry, const std::string& source, VoxelDefinitio
   if (auto c = ParseColor(color))
     out.color = *c;
   else
-    Log::Warning(source + ": voxel '" + out.name + "' has a bad colour '" + color + "'; white is used");
+    Log::Warning(source + ": voxel '" + LogText::Escape(out.name) + "' has a bad colour '" + LogText::Escape(color) +
+                 "'; white is used");
   out.solid = entry.value("solid", true);
   out.walkable = entry.value("walkable", true);
   return true;
@@ -74,13 +76,13 @@ bool VoxelDefinitionFile::Parse(const std::string& text, const std::string& sour
       try {
         if (!ReadDefinition(entry, source, d)) continue;
       } catch (const std::exception& e) {
-        Log::Warning(source + ": a voxel entry was skipped: " + e.what());
+        Log::Warning(source + ": a voxel entry was skipped: " + LogText::Escape(e.what()));
         continue;
       }
       bool duplicate = false;
       for (const auto& known : out.definitions) duplicate = duplicate || known.name == d.name;
       if (duplicate) {
-        Log::Warning(source + ": voxel '" + d.name + "' is listed twice; the first one is kept");
+        Log::Warning(source + ": voxel '" + LogText::Escape(d.name) + "' is listed twice; the first one is kept");
         continue;
       }
       out.definitions.push_back(d);
@@ -91,7 +93,7 @@ bool VoxelDefinitionFile::Parse(const std::string& text, const std::string& sour
       if (t.contains("maxHeight") && t["maxHeight"].is_number()) out.maxHeight = t["maxHeight"].get<float>();
     }
   } catch (const std::exception& e) {
-    Log::Error(source + ": " + e.what());
+    Log::Error(source + ": " + LogText::Escape(e.what()));
     out = VoxelWorldData{};
     return false;
   }

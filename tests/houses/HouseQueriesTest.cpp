@@ -1,7 +1,9 @@
 #include "npc/behavior_tree/NPCBlackboard.h"
 #include "platform/engine/LayerMask.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "tests/houses/HouseFixture.h"
+#include "tests/support/FileTextLines.h"
 #include "world/INpcKnockback.h"
 
 namespace HousesTest {
@@ -69,6 +71,22 @@ TEST_F(HouseQueriesTest, RestoreSkipsWhatItCannotSeatAndGoesOn) {
   EXPECT_EQ(home->slots[2]->data, dog);
   EXPECT_EQ(Saves(), 0);
   EXPECT_EQ(player->dictSlotBot->size(), 4u) << "entries it could not restore stay in the save";
+}
+
+// A save is a file: the slot keys and bot ids it holds reach the restore's log lines escaped and cut.
+TEST_F(HouseQueriesTest, SavedKeysAndIdsReachTheLogEscapedAndCut) {
+  const std::string forged = "slot_9\n[House] forged\r\x1b[2J";
+  (*player->dictSlotBot)[forged + std::string(100000, 'A')] = forged + std::string(100000, 'A');
+  std::vector<std::string> texts;
+  const Platform::EventToken token = Platform::Log::messageReceived().Add(
+      [&](const std::string& text, const std::string&, Platform::LogType) { texts.push_back(text); });
+  Platform::Log::SetEchoToStderr(false);
+  MakeHouse(true, 3, 0);
+  Step();
+  Platform::Log::SetEchoToStderr(true);
+  Platform::Log::messageReceived().Remove(token);
+  for (const std::string& text : texts) TestSupport::ExpectOneShortLine(text);
+  EXPECT_TRUE(TestSupport::SomeTextShowsEscapedAndCut(texts, R"(slot_9\n[House] forged\r\x1b[2J)"));
 }
 
 // Two draws of the same id: the second house draws again and both stay reachable.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/AsyncTask.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogText.h"
 #include "platform/engine/MainThreadDispatcher.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/sdk/ads/MobileAds.h"

@@ -1,5 +1,6 @@
 #include "platform/serial/nrbf/NrbfNode.h"
 
+#include "platform/engine/LogText.h"
 #include "platform/serial/SerialError.h"
 
 namespace Platform::Serial::Nrbf {
@@ -34,8 +35,8 @@ const NrbfValue* NrbfNode::FindMember(std::string_view name) const {
 
 const NrbfValue& NrbfNode::Member(std::string_view name) const {
   if (const auto* value = FindMember(name)) return *value;
-  throw SerialError("NRBF: at offset " + std::to_string(offset_) + ": " + ClassName() + " has no member '" +
-                    std::string(name) + "'");
+  throw SerialError("NRBF: at offset " + std::to_string(offset_) + ": " + LogText::Escape(ClassName()) +
+                    " has no member '" + std::string(name) + "'");
 }
 
 const std::vector<NrbfValue>& NrbfNode::Elements() const {

@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/engine/LogText.h"
+
 namespace Platform::Serial::Nrbf {
 
 namespace {
@@ -202,7 +204,8 @@ std::shared_ptr<const NrbfReader::ClassMetadata> NrbfReader::ReadClassMetadata(s
     const std::size_t at = in_.Offset();
     const std::int32_t library = ReadInt32("library id");
     if (!libraries_.contains(library)) {
-      in_.Fail(at, shape->name + " names library " + std::to_string(library) + ", which was not declared");
+      in_.Fail(at,
+               LogText::Escape(shape->name) + " names library " + std::to_string(library) + ", which was not declared");
     }
   }
   classesById_.emplace(id, metadata);  // a repeated id fails as soon as the object is registered

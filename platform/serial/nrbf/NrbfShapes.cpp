@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/LogText.h"
 #include "platform/serial/SerialError.h"
 
 namespace Platform::Serial::Nrbf {
@@ -27,7 +28,7 @@ const NrbfNode& ExpectGeneric(const NrbfValue& value, std::string_view genericNa
 
 const NrbfNode& NrbfShapes::ExpectObject(const NrbfValue& value, std::string_view className) {
   if (value.GetKind() != NrbfValue::Kind::Object || value.AsObject().ClassName() != className) {
-    const std::string found = value.GetKind() == NrbfValue::Kind::Object ? value.AsObject().ClassName()
+    const std::string found = value.GetKind() == NrbfValue::Kind::Object ? LogText::Escape(value.AsObject().ClassName())
                                                                          : NrbfValue::KindName(value.GetKind());
     Fail(value, "expected an object of class " + std::string(className) + ", found " + found);
   }
@@ -71,7 +72,7 @@ std::int32_t NrbfShapes::EnumValue(const NrbfValue& value) {
   }
   const NrbfNode& object = value.AsObject();
   if (object.MemberNames().size() != 1 || object.MemberNames().front() != "value__") {
-    Fail(value, "expected an enum value, found an object of class " + object.ClassName());
+    Fail(value, "expected an enum value, found an object of class " + LogText::Escape(object.ClassName()));
   }
   return object.MemberValues().front().AsInt32();
 }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <limits>
 
+#include "platform/engine/LogText.h"
 #include "platform/serial/SerialError.h"
 #include "platform/serial/nrbf/NrbfNode.h"
 
@@ -151,7 +152,7 @@ void NrbfValue::RequirePrimitive(PrimitiveType type) const {
 
 std::string NrbfValue::DescribeKind() const {
   if (isPrimitive_) return PrimitiveTypeName(primitive_);
-  if (GetKind() == Kind::Object) return "object " + node_->ClassName();
+  if (GetKind() == Kind::Object) return "object " + LogText::Escape(node_->ClassName());
   return KindName(GetKind());
 }
 
