@@ -1,9 +1,9 @@
 #pragma once
 // The 2D layer of a frame as plain commands, drawn in order over the world: textured or plain quads (any four
 // corners, so rotated and scaled rects work), convex polygons (radial fills), text boxes whose characters carry their
-// own colours, characters placed one by one, and clip rectangles (nested clips intersect). Coordinates are screen
-// pixels with the origin at the TOP left, y down (the picture's own rows). Colours are final: canvas-group alpha is
-// already multiplied in.
+// own colours, characters placed one by one in their own squares, and clip rectangles (nested clips intersect).
+// Coordinates are screen pixels with the origin at the TOP left, y down (the picture's own rows). Colours are final:
+// canvas-group alpha is already multiplied in.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -28,10 +28,11 @@ struct UiPolygon {
   std::vector<Vector2> uvs;  // one per point when textured
 };
 
-// Characters placed one by one (a label laid out by the UI tree): each at the top left of its cell.
+// Characters placed one by one (a label laid out by the UI tree), each by the screen corners of its em square: the
+// square one font size wide and tall whose top left is the pen at the top of the character's line. The font's glyph
+// is drawn inside that square where it sits in the font, so a label seen at a slant or in perspective keeps its shape.
 struct UiGlyph {
-  Vector2 topLeft;
-  float fontSize = 24.0f;  // pixels
+  Vector2 corners[4];  // top-left, top-right, bottom-right, bottom-left of the em square
   Color colour = Color::white();
   char32_t character = 0;
 };

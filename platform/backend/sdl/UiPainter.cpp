@@ -151,15 +151,30 @@ void UiPainter::DrawPolygon(const UiPolygon& c) {
   dl->PopTextureID();
 }
 
+// Each glyph is a textured quad placed inside its em square by the font's own offsets, so it takes the square's
+// slant and perspective; ImGui's text calls could only draw it upright.
 void UiPainter::DrawGlyphs(const UiGlyphs& glyphs) {
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
+  dl->PushTextureID(font_->ContainerAtlas->TexID);
+  const float unit = 1.0f / font_->FontSize;
   for (const UiGlyph& g : glyphs.glyphs) {
-    if (g.fontSize <= 0.0f || g.colour.a <= 0.0f) continue;
-    char utf8[5] = {};
-    ImTextCharToUtf8(utf8, static_cast<unsigned int>(g.character));
-    dl->AddText(font_, g.fontSize, ImVec2(g.topLeft.x, std::round(g.topLeft.y)), ToImColour(g.colour),
-                utf8);
+    if (g.colour.a <= 0.0f) continue;
+    const ImFontGlyph* glyph = g.character > 0xFFFF ? font_->FallbackGlyph
+                                                    : font_->FindGlyph(static_cast<ImWchar>(g.character));
+    if (glyph == nullptr || !glyph->Visible) continue;
+    const Vector2* c = g.corners;
+    auto at = [c](float u, float v) {
+      Vector2 top = c[0] + (c[1] - c[0]) * u;
+      Vector2 bottom = c[3] + (c[2] - c[3]) * u;
+      return ToIm(top + (bottom - top) * v);
+    };
+    const float u0 = glyph->X0 * unit, u1 = glyph->X1 * unit, v0 = glyph->Y0 * unit, v1 = glyph->Y1 * unit;
+    dl->PrimReserve(6, 4);
+    dl->PrimQuadUV(at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1), ImVec2(glyph->U0, glyph->V0),
+                   ImVec2(glyph->U1, glyph->V0), ImVec2(glyph->U1, glyph->V1), ImVec2(glyph->U0, glyph->V1),
+                   ToImColour(g.colour));
   }
+  dl->PopTextureID();
 }
 
 void UiPainter::DrawText(const UiText& text) {

@@ -138,10 +138,61 @@ void DrawImage(Image& image, const GraphicVisit& visit, const ScreenMap& map, Sp
   out.Add(std::move(glyph));
 }
 
+// A label's plane, from its local (x, y) to screen pixels. Under a perspective camera the screen point's (x z, y z, z)
+// is linear in the world point, so three projected points give the whole plane's map; an overlay's map is affine.
+class PlaneMap {
+ public:
+  static PlaneMap Of(const Transform& t, Vector2 extent, const ScreenMap& map) {
+    PlaneMap plane;
+    plane.height_ = map.height;
+    plane.perspective_ = map.camera != nullptr && !map.camera->orthographic();
+    const float x = std::max(extent.x, 1.0f), y = std::max(extent.y, 1.0f);
+    const Homogeneous origin = plane.Lift(t.TransformPoint(Vector3::zero()), map);
+    const Homogeneous right = plane.Lift(t.TransformPoint({x, 0.0f, 0.0f}), map);
+    const Homogeneous up = plane.Lift(t.TransformPoint({0.0f, y, 0.0f}), map);
+    plane.origin_ = origin;
+    plane.perX_ = (right - origin) * (1.0f / x);
+    plane.perY_ = (up - origin) * (1.0f / y);
+    return plane;
+  }
+
+  // Nothing for a point behind the camera.
+  std::optional<Vector2> Map(Vector2 local) const {
+    const Homogeneous h = origin_ + perX_ * local.x + perY_ * local.y;
+    if (h.depth <= kMinDepth) return std::nullopt;
+    const float w = perspective_ ? h.depth : 1.0f;
+    return Vector2{h.x / w, height_ - h.y / w};
+  }
+
+ private:
+  static constexpr float kMinDepth = 1e-4f;
+  struct Homogeneous {
+    float x = 0, y = 0, depth = 0;
+    Homogeneous operator+(const Homogeneous& o) const { return {x + o.x, y + o.y, depth + o.depth}; }
+    Homogeneous operator-(const Homogeneous& o) const { return {x - o.x, y - o.y, depth - o.depth}; }
+    Homogeneous operator*(float k) const { return {x * k, y * k, depth * k}; }
+  };
+
+  Homogeneous Lift(Vector3 world, const ScreenMap& map) const {
+    if (!map.camera) return {world.x, world.y, 1.0f};
+    const Vector3 s = map.camera->WorldToScreenPoint(world);
+    if (!perspective_) return {s.x, s.y, s.z};
+    return {s.x * s.z, s.y * s.z, s.z};
+  }
+
+  Homogeneous origin_, perX_, perY_;
+  float height_ = 0.0f;
+  bool perspective_ = false;
+};
+
+// Each character's em square in the label's plane: one font size tall, centred in its line cell, from its pen.
+// Overlay squares start on whole pixels, as upright screen text does, so small HUD text stays sharp.
 void DrawLabel(Text& text, const GraphicVisit& visit, const ScreenMap& map, UiDrawList& out) {
   if (visit.effect.alpha <= 0.0f) return;
   const TextInfo& info = text.textInfo();
   Transform* t = text.transform();
+  const Rect bounds = text.rectTransform()->rect();
+  const PlaneMap plane = PlaneMap::Of(*t, {std::fabs(bounds.width), std::fabs(bounds.height)}, map);
   UiGlyphs glyphs;
   for (const TextCharacterInfo& c : info.characterInfo) {
     if (!c.isVisible) continue;
@@ -150,12 +201,24 @@ void DrawLabel(Text& text, const GraphicVisit& visit, const ScreenMap& map, UiDr
     if (c.vertexIndex >= 0 && corner < info.mesh.colors.size()) colour = info.mesh.colors[corner];
     colour = Tinted(colour, visit.tint, visit.effect.alpha);
     if (colour.a <= 0.0f) continue;
-    auto top = map.Project(t->TransformPoint({c.bottomLeft.x, c.topRight.y, 0.0f}));
-    auto bottom = map.Project(t->TransformPoint({c.bottomLeft.x, c.bottomLeft.y, 0.0f}));
-    if (!top || !bottom) continue;
-    float cell = Vector2::Distance(*top, *bottom);
-    float size = cell / UiTreeReader::kLineSpacing;
-    glyphs.glyphs.push_back({*top + Vector2{0.0f, (cell - size) * 0.5f}, size, colour, c.character});
+    const float cell = c.topRight.y - c.bottomLeft.y;
+    const float size = cell / UiTreeReader::kLineSpacing;
+    const float top = c.topRight.y - (cell - size) * 0.5f, left = c.bottomLeft.x;
+    const Vector2 square[4] = {{left, top}, {left + size, top}, {left + size, top - size}, {left, top - size}};
+    UiGlyph glyph{{}, colour, c.character};
+    bool shown = true;
+    for (int i = 0; i < 4 && shown; ++i) {
+      auto p = plane.Map(square[i]);
+      shown = p.has_value();
+      if (shown) glyph.corners[i] = *p;
+    }
+    if (!shown) continue;
+    if (!map.camera) {
+      const Vector2 snap{std::floor(glyph.corners[0].x) - glyph.corners[0].x,
+                         std::round(glyph.corners[0].y) - glyph.corners[0].y};
+      for (Vector2& p : glyph.corners) p = p + snap;
+    }
+    glyphs.glyphs.push_back(glyph);
   }
   if (!glyphs.glyphs.empty()) out.Add(std::move(glyphs));
 }
