@@ -28,7 +28,8 @@ GameObject* SlotTemplate::Build() {
   GameObject* container = GameObject::Create("Container", root->transform());
   root->AddComponent<HighlightEffect>();
 
-  Text* income = TemplateParts::WorldLabel(root->transform(), "Canvas", {0.0f, 1.8f, 0.0f}, "");
+  // Above the seated bot's own label (its lines reach about 2.4 m), so the two do not print over each other.
+  Text* income = TemplateParts::WorldLabel(root->transform(), "Canvas", {0.0f, 2.9f, 0.0f}, "");
   GameObject* panel = income->transform()->parent()->gameObject();
   panel->SetActive(false);
   GameObject* vfx = GameObject::Create("VfxMerge", root->transform());

@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/BillboardUI.h"
 
 namespace Hoardmania::Scenes {
 
@@ -42,6 +43,7 @@ Text* TemplateParts::WorldLabel(Transform* parent, const std::string& name, Vect
   canvasRect->transform()->SetLocalScale(Vector3::one() * kLabelScale);
   canvasRect->gameObject()->AddComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::WorldSpace);
   canvasRect->SetSizeDelta({240.0f, 80.0f});
+  canvasRect->gameObject()->AddComponent<Ombrel::UI::BillboardUI>();
   RectTransform* textRect = RectTransform::Create("Text", canvasRect);
   textRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   textRect->SetSizeDelta({0.0f, 0.0f});

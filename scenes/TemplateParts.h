@@ -19,7 +19,9 @@ class TemplateParts {
                                    Platform::Vector3 localPosition, Platform::Vector3 size, Platform::Color color,
                                    bool collide, const std::string& layer = "",
                                    Platform::Quaternion localRotation = Platform::Quaternion::identity());
-  // A world-space canvas child at localPosition holding one centred label; answers the label.
+  // A world-space canvas child at localPosition holding one centred label, turned to the camera every frame so it
+  // reads from every side (a canvas fixed to its house is seen from behind, mirrored, from inside the house and
+  // from across the street); answers the label.
   static Platform::Text* WorldLabel(Platform::Transform* parent, const std::string& name,
                                     Platform::Vector3 localPosition, const std::string& text, float fontSize = 24.0f);
   // The layer by name, 0 when the name is unknown.
