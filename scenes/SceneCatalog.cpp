@@ -6,6 +6,7 @@
 #include "scenes/AdsServices.h"
 #include "scenes/AudioService.h"
 #include "scenes/CategoryPopupTemplate.h"
+#include "scenes/ContentMaterials.h"
 #include "scenes/ContentSprites.h"
 #include "scenes/ItemsPopupTemplate.h"
 #include "scenes/LoadingScreen.h"
@@ -44,6 +45,7 @@ void SceneCatalog::RegisterAll() {
   SmallPopupTemplates::Register();
   Platform::SceneManager::RegisterScene(kLoadingScene, BuildLoadingScene);
   ContentSprites::Register();
+  ContentMaterials::Register();
   AdPopupTemplates::Register();
   CategoryPopupTemplate::Register();
   ItemsPopupTemplate::Register();

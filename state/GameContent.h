@@ -1,8 +1,8 @@
 #pragma once
 // Everything the content folder defines, loaded once: the definitions (owned here for the whole run), the
-// registry's switches and lists, the rival-names text, and the sprite and sound descriptions the renderer and the
-// audio service draw on. `issues` lists every problem found while loading, each naming file, entry and field; an
-// entry that could not be read sensibly is left out, so what is here is always usable. ApplyTo hands the
+// registry's switches and lists, the rival-names text, and the sprite, sound and material descriptions the renderer
+// and the audio service draw on. `issues` lists every problem found while loading, each naming file, entry and
+// field; an entry that could not be read sensibly is left out, so what is here is always usable. ApplyTo hands the
 // registry's settings to a GameData, as the loading scene's data would.
 #include <memory>
 #include <optional>
@@ -26,6 +26,15 @@ struct SpriteDescription {
   std::string label;  // a short text drawn on the placeholder
 };
 
+// A material by name: its shader, main colour and how far that colour covers a model's own colours (0: it tints
+// them, 1: it replaces them).
+struct MaterialDescription {
+  std::string name;
+  std::string shader = "Standard";
+  std::string color = "#ffffff";  // "#rrggbb"
+  float cover = 0.0f;
+};
+
 struct SoundDescription {
   std::string name;
   std::string kind;  // "sfx" or "music"
@@ -40,6 +49,7 @@ class GameContent {
   std::vector<std::unique_ptr<Data::FashionDataSO>> fashion;
   std::vector<SpriteDescription> sprites;
   std::vector<SoundDescription> sounds;
+  std::vector<MaterialDescription> materials;
 
   bool creative_mode = false;
   bool hide_canvas_info_bot = false;

@@ -25,6 +25,17 @@ const char* GradeWord(Data::ColorType color) {
     default: return "normal";
   }
 }
+
+// A named sprite, sound or material must be one the content describes; with no descriptions at all (their file
+// missing, already reported) nothing is checked.
+template <class Tag, class Description>
+void CheckDescribed(const DataNode& field, const Data::AssetRef<Tag>& asset,
+                    const std::vector<Description>& descriptions, const std::string& kind, const std::string& file) {
+  if (asset.empty() || descriptions.empty()) return;
+  bool described = std::any_of(descriptions.begin(), descriptions.end(),
+                               [&](const Description& d) { return d.name == asset.name; });
+  if (!described) field.Report(kind + " '" + Platform::LogText::Escape(asset.name) + "' is not described in " + file);
+}
 }  // namespace
 
 void GameContentLoader::ReadGameData() {
@@ -38,6 +49,7 @@ void GameContentLoader::ReadGameData() {
   c.use_native_popup = root["use_native_popup"].Bool(false);
   c.test_merge = root["test_merge"].Bool(false);
   c.matColorRainbowUI = {root["matColorRainbowUI"].String()};
+  CheckMaterial(root["matColorRainbowUI"], c.matColorRainbowUI);
 
   for (const DataNode& element : root["specialBot"].Require().Elements()) {
     const Data::BotDataSO* bot = c.FindBot(element.String());
@@ -155,18 +167,15 @@ void GameContentLoader::CheckRequiredItems(const DataNode& root) {
 }
 
 void GameContentLoader::CheckSprite(const DataNode& field, const Data::SpriteRef& sprite) {
-  if (sprite.empty() || content_->sprites.empty()) return;
-  bool described = std::any_of(content_->sprites.begin(), content_->sprites.end(),
-                               [&](const SpriteDescription& d) { return d.name == sprite.name; });
-  if (!described)
-    field.Report("sprite '" + Platform::LogText::Escape(sprite.name) + "' is not described in sprites.json");
+  CheckDescribed(field, sprite, content_->sprites, "sprite", "sprites.json");
 }
 
 void GameContentLoader::CheckSound(const DataNode& field, const Data::SoundRef& sound) {
-  if (sound.empty() || content_->sounds.empty()) return;
-  bool described = std::any_of(content_->sounds.begin(), content_->sounds.end(),
-                               [&](const SoundDescription& d) { return d.name == sound.name; });
-  if (!described) field.Report("sound '" + Platform::LogText::Escape(sound.name) + "' is not described in sounds.json");
+  CheckDescribed(field, sound, content_->sounds, "sound", "sounds.json");
+}
+
+void GameContentLoader::CheckMaterial(const DataNode& field, const Data::MaterialRef& material) {
+  CheckDescribed(field, material, content_->materials, "material", "materials.json");
 }
 
 }  // namespace Ombrel

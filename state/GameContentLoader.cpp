@@ -6,6 +6,7 @@
 #include "platform/content/TextAsset.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/LogText.h"
+#include "platform/ui/RichTextParser.h"
 #include "state/EnumNames.h"
 #include "state/GameData.h"
 
@@ -21,6 +22,7 @@ std::unique_ptr<GameContent> GameContentLoader::Load(const std::string& director
   GameContentLoader loader(directory);
   loader.ReadSprites();
   loader.ReadSounds();
+  loader.ReadMaterials();
   loader.ReadBots();
   loader.ReadItems();
   loader.ReadFashion();
@@ -83,6 +85,25 @@ void GameContentLoader::ReadSounds() {
   }
 }
 
+void GameContentLoader::ReadMaterials() {
+  size_t count = 0;
+  DataNode root = Open("materials.json", "materials", &count);
+  for (const DataNode& entry : root["materials"].Elements()) {
+    MaterialDescription material{entry["name"].Require().String(), entry["shader"].String("Standard"),
+                                 entry["color"].String("#ffffff"), entry["cover"].Float(0.0f)};
+    Platform::Color parsed;
+    if (!Platform::RichTextParser::ParseHexColor(material.color, parsed)) {
+      entry["color"].Report("expected a colour \"#rrggbb\"; white is used");
+      material.color = "#ffffff";
+    }
+    if (material.cover < 0.0f || material.cover > 1.0f) {
+      entry["cover"].Report("expected a share from 0 to 1");
+      material.cover = std::clamp(material.cover, 0.0f, 1.0f);
+    }
+    if (!material.name.empty()) content_->materials.push_back(std::move(material));
+  }
+}
+
 void GameContentLoader::ReadBots() {
   size_t count = 0;
   DataNode root = Open("bots.json", "bots", &count);
@@ -105,6 +126,7 @@ void GameContentLoader::ReadBots() {
     CheckSprite(entry["spriteIcon"], bot->spriteIcon);
     CheckSprite(entry["spriteIconLock"], bot->spriteIconLock);
     CheckSound(entry["audioClip"], bot->audioClip);
+    CheckMaterial(entry["matColorType"], bot->matColorType);
     if (!ok || rarity < 0 || color < 0) continue;
     bot->rarityType = static_cast<Data::RarityType>(rarity);
     bot->colorType = static_cast<Data::ColorType>(color);

@@ -1,14 +1,15 @@
 #pragma once
 // Reads the content folder into a GameContent: bots.json, items.json, fashion.json, game_data.json (switches and
-// lists, and the name of the rival-names text), sprites.json and sounds.json. Never throws. Each file read is
-// logged with its path and entry count; every problem is logged as an error naming file, entry and field, and
-// collected in GameContent::issues. An entry with an unknown kind, rarity or grade, or without an id, is left
-// out; a duplicate item id keeps the first definition; a missing or broken file leaves its part empty.
+// lists, and the name of the rival-names text), sprites.json, sounds.json and materials.json. Never throws. Each
+// file read is logged with its path and entry count; every problem is logged as an error naming file, entry and
+// field, and collected in GameContent::issues. An entry with an unknown kind, rarity or grade, or without an id, is
+// left out; a duplicate item id keeps the first definition; a missing or broken file leaves its part empty.
 //
 // Besides the types, the loader checks what the game relies on: bot ids carry their grade word and every grade
 // below Rainbow has its evolved form; character models exist; at least eight rival names; enough special bots for
 // every start index of the creative tool (start to start + 3); the ids other code names ("item_baseball",
-// "item_candy", "item_quokka"); sprite and sound names that are described. Template names are not checked here.
+// "item_candy", "item_quokka"); sprite, sound and material names that are described. Template names are not
+// checked here.
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@ class GameContentLoader {
 
   void ReadSprites();
   void ReadSounds();
+  void ReadMaterials();
   void ReadBots();
   void ReadItems();
   void ReadFashion();
@@ -41,6 +43,7 @@ class GameContentLoader {
   void CheckRequiredItems(const Platform::DataNode& root);
   void CheckSprite(const Platform::DataNode& field, const Data::SpriteRef& sprite);
   void CheckSound(const Platform::DataNode& field, const Data::SoundRef& sound);
+  void CheckMaterial(const Platform::DataNode& field, const Data::MaterialRef& material);
   void Report(const std::string& file, const std::string& message);
   void Finish();
 

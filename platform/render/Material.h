@@ -1,7 +1,9 @@
 #pragma once
 // A material: a name, a shader and named properties (colours, floats, textures). The main colour is the property
-// "_Color" (white for a new material), the main texture "_MainTex". Reading a property that was never set gives
-// black, 0 or no texture. Materials are shared by reference (MaterialRef); copying a Material makes an independent
+// "_Color" (white for a new material), the main texture "_MainTex". The float "_Cover" (0 to 1, 0 when not set) says
+// how far the main colour covers a box model's own colours: at 0 it tints them, at 1 it replaces them, so one
+// material can give models of different colours one look. Reading a property that was never set gives black, 0 or
+// no texture. Materials are shared by reference (MaterialRef); copying a Material makes an independent
 // instance with the same values. A material without a shader draws as "Standard".
 #include <map>
 #include <memory>
@@ -18,6 +20,8 @@ using MaterialRef = std::shared_ptr<Material>;
 
 class Material {
  public:
+  static constexpr const char* kCover = "_Cover";
+
   explicit Material(const Shader* shader, std::string name = "");
   // A new material of the named shader (no shader, with the not-found warning, when the name is unknown).
   static MaterialRef Create(const std::string& shaderName, std::string name = "");

@@ -87,6 +87,12 @@ TEST_F(BrokenContentTest, EachMistakeIsNamedByFileEntryAndField) {
       {"items.json", R"("id": "pet_puppy", "itemType": "Pet", "icon": "icon_pet_puppy")",
        R"("id": "pet_puppy", "itemType": "Pet", "icon": "icon_pet_pupy")", "items.json", "pet_puppy",
        "sprite 'icon_pet_pupy' is not described"},
+      {"bots.json", R"("audioClip": "bot_cat", "matColorType": "mat_golden")",
+       R"("audioClip": "bot_cat", "matColorType": "mat_gold")", "bots.json", "golden_cat",
+       "material 'mat_gold' is not described"},
+      {"materials.json", R"("color": "#ffb80d")", R"("color": "gold")", "materials.json", "mat_golden",
+       "expected a colour"},
+      {"materials.json", R"("cover": 0.8})", R"("cover": 8})", "materials.json", "mat_golden", "from 0 to 1"},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -26,7 +26,8 @@ TEST_F(ShippedContentTest, LoadsWithoutAProblem) {
   for (const auto& issue : content->issues) ADD_FAILURE() << issue.Describe();
   std::set<std::string> loaded;
   for (const auto& path : content->loadedFiles) loaded.insert(path.substr(path.find_last_of('/') + 1));
-  for (const char* file : {"bots.json", "items.json", "fashion.json", "game_data.json", "sprites.json", "sounds.json"}) {
+  for (const char* file : {"bots.json", "items.json", "fashion.json", "game_data.json", "sprites.json", "sounds.json",
+                           "materials.json"}) {
     EXPECT_TRUE(loaded.contains(file)) << file;
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/RenderSceneReader.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -27,7 +28,21 @@ constexpr const char* kOverlayShader = "Custom/Standard_TimeColor_Overlay";
 constexpr const char* kUnlitShader = "Unlit/Color";
 constexpr const char* kSkyShader = "Skybox/Procedural";
 
-Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+// A box's colour under its renderer's material: tinted by the main colour, and covered by it as far as "_Cover" says.
+struct MaterialLook {
+  Color tint = Color::white();
+  float cover = 0.0f;
+
+  static MaterialLook Of(const MaterialRef& material) {
+    if (!material) return {};
+    return {material->color(), std::clamp(material->GetFloat(Material::kCover), 0.0f, 1.0f)};
+  }
+  Color Apply(Color box) const {
+    const float keep = 1.0f - cover;
+    auto mix = [&](float own, float main) { return own * main * keep + main * cover; };
+    return {mix(box.r, tint.r), mix(box.g, tint.g), mix(box.b, tint.b), box.a * tint.a};
+  }
+};
 
 bool Shows(const Component* c) { return c->gameObject()->activeInHierarchy(); }
 
@@ -138,11 +153,11 @@ void RenderSceneReader::ReadCamera(const RenderWorld& world, const Camera& camer
     std::vector<WorldBox> boxes = pose.empty() ? r->WorldBoxes() : PosedBoxes(*r, posed);
     if (boxes.empty()) continue;
     MaterialRef material = r->sharedMaterial();
-    Color tint = material ? material->color() : Color::white();
+    const MaterialLook look = MaterialLook::Of(material);
     BoxModel model;
     model.look = LookOf(material);
     model.boxes.reserve(boxes.size());
-    for (const WorldBox& b : boxes) model.boxes.push_back({b.matrix, Tint(b.color, tint)});
+    for (const WorldBox& b : boxes) model.boxes.push_back({b.matrix, look.Apply(b.color)});
     modelOf[r] = out.models.size();
     out.models.push_back(std::move(model));
   }
