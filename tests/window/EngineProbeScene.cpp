@@ -138,6 +138,21 @@ void BuildWorldLabel(Transform* over) {
   text->SetColor({1, 0.85f, 0.2f, 1});
 }
 
+// A sign turned well away from the camera, its four letters in four colours, so their shapes in the frame show
+// whether the text lies in the sign's plane.
+void BuildSlantedSign(Vector3 at) {
+  GameObject* go = GameObject::Create("Slanted sign");
+  go->AddComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::WorldSpace);
+  RectTransform::Ensure(go)->SetSizeDelta({300, 80});
+  go->transform()->SetPosition(at);
+  go->transform()->SetLocalScale({0.02f, 0.02f, 0.02f});
+  go->transform()->SetRotation(Quaternion::Euler(0, EngineProbeScene::kSignYaw, 0));
+  auto* text = go->AddComponent<Text>();
+  text->SetFontSize(64);
+  text->SetAlignment(TextAlignment::Center);
+  text->SetText(EngineProbeScene::kSignText);
+}
+
 }  // namespace
 
 void EngineProbeScene::Build() {
@@ -164,6 +179,8 @@ void EngineProbeScene::Build() {
   auto* outline = golden->AddComponent<HighlightEffect>();
   outline->SetHighlighted(true);
   BuildWorldLabel(golden->transform());
+
+  BuildSlantedSign({road - 3.0f, centre.y + 3.5f, centre.z - 16.0f});
 
   Vector3 crate{road + 3.5f, centre.y, centre.z - 10.0f};
   Crate(crate, Material::Create("Standard", "crate"));

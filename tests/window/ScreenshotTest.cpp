@@ -118,5 +118,43 @@ TEST(WindowScreenshot, EngineSceneIsDrawnThroughGameWindow) {
   EXPECT_GT(DistinctColours(image), 1000u);
 }
 
+// Where one colour shows in a region: its bounding box and pixel count.
+struct InkBox {
+  int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1, count = 0;
+  int width() const { return x1 - x0 + 1; }
+  int height() const { return y1 - y0 + 1; }
+};
+
+InkBox InkOf(const RgbaImage& image, Color32 c, int x0, int y0, int x1, int y1) {
+  InkBox box;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      if (!Near(image.At(x, y), c, 60)) continue;
+      box.x0 = std::min(box.x0, x), box.y0 = std::min(box.y0, y), box.x1 = std::max(box.x1, x);
+      box.y1 = std::max(box.y1, y), ++box.count;
+    }
+  return box;
+}
+
+// A sign turned 60 degrees away: its letters lie in its plane, narrowed as the sign is turned and in reading order
+// without running into each other (glyphs drawn upright at their corners keep their full width and overlap).
+TEST(WindowScreenshot, WorldTextLiesInItsSignsPlane) {
+  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+  RgbaImage image = Probe("--engine");
+  ASSERT_EQ(image.width, 1280);
+  const Color32 letters[] = {{255, 0, 0, 255}, {0, 0, 255, 255}, {255, 0, 255, 255}, {0, 255, 255, 255}};
+  InkBox previous;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE("letter " + std::to_string(i));
+    InkBox box = InkOf(image, letters[i], 380, 260, 640, 520);
+    ASSERT_GT(box.count, 20) << "not in the frame";
+    EXPECT_LT(box.width(), box.height() * 0.55f) << box.width() << " wide, " << box.height() << " tall";
+    if (i > 0) {
+      EXPECT_GT(box.x0, previous.x1 - 1) << "runs into the letter before it";
+    }
+    previous = box;
+  }
+}
+
 }  // namespace
 }  // namespace Platform::Sdl
