@@ -3,10 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameStartup.h"
-#include "app/HeadlessRunner.h"
-#include "platform/backend/sdl/GameWindow.h"
-#include "platform/engine/Engine.h"
+#include "WindowGame.h"
 #include "ui/PopupView.h"
 #include "world/IPopupView.h"
 
@@ -16,31 +13,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string which = argv[1];
-  Hoardmania::App::RunOptions options;
-  options.dataDir = argv[3];
-  options.seed = 5;
-  options.network = Platform::NetworkMode::On;
-  Hoardmania::App::GameStartup::PrepareServices(options);
-  Platform::Sdl::GameWindow window(Platform::Sdl::WindowOptions{.vsync = false});
-  Platform::Engine engine(Platform::EngineOptions{options.seed});
-  Hoardmania::App::GameStartup::StartGame();
-  const auto run = [&](double seconds) {
-    const double until = engine.time().time + seconds;
-    while (engine.time().time + 1e-9 < until) {
-      window.PumpEvents(engine);
-      engine.Frame(Hoardmania::App::HeadlessRunner::kFrameStep);
-    }
-  };
-  run(17.0);
+  WindowGame game(argv[3]);
+  game.Run(17.0);
   if (which == "settings") {
     Ombrel::IPopupView::Current().ShowPopupSetting();
   } else {
     Ombrel::UI::PopupView::ShowPopupConfirm("Sell this bot?", "You get $120 for it.", "", "", [] {}, nullptr);
   }
-  run(0.5);
-  window.Draw(engine);
-  const bool saved = window.SaveScreenshot(argv[2]);
-  window.Present();
-  engine.SendApplicationQuit();
-  return saved ? 0 : 1;
+  game.Run(0.5);
+  return game.Shoot(argv[2]) ? 0 : 1;
 }

@@ -11,10 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/GameStartup.h"
-#include "app/HeadlessRunner.h"
-#include "platform/backend/sdl/GameWindow.h"
-#include "platform/engine/Engine.h"
+#include "WindowGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/input/Screen.h"
@@ -87,22 +84,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string mode = argv[1];
-  Hoardmania::App::RunOptions options;
-  options.dataDir = argv[4];
-  options.seed = 5;
-  options.network = Platform::NetworkMode::On;
-  Hoardmania::App::GameStartup::PrepareServices(options);
-  Platform::Sdl::GameWindow window(Platform::Sdl::WindowOptions{.vsync = false});
-  Platform::Engine engine(Platform::EngineOptions{options.seed});
-  Hoardmania::App::GameStartup::StartGame();
-  const auto run = [&](double seconds) {
-    const double until = engine.time().time + seconds;
-    while (engine.time().time + 1e-9 < until) {
-      window.PumpEvents(engine);
-      engine.Frame(Hoardmania::App::HeadlessRunner::kFrameStep);
-    }
-  };
-  run(17.0);
+  WindowGame game(argv[4]);
+  game.Run(17.0);
   HouseController* house = HouseController::GetPlayerHouse();
   SlotController* first = house ? SlotOf(*house, 1) : nullptr;
   SlotController* second = house ? SlotOf(*house, 2) : nullptr;
@@ -119,7 +102,7 @@ int main(int argc, char** argv) {
   Camera* camera = nullptr;
   if (mode == "labels") {
     camera = TakeOverCamera(*house, {-3.0f, 8.0f, 6.0f}, {1.5f, 3.5f, -3.0f});
-    run(0.5);
+    game.Run(0.5);
     house->txtHouseName->SetText(kColouredWord);
     second->txtIncome->SetText(kColouredWord);
     side << "house " << ScreenBox(*camera, *house->txtHouseName->rectTransform()) << "\n";
@@ -129,7 +112,7 @@ int main(int argc, char** argv) {
     for (SlotController* slot : {first, second})
       for (auto* label : slot->gameObject()->GetComponentsInChildren<Ombrel::UI::UICanvasInfo>(true))
         label->gameObject()->SetActive(false);
-    run(0.5);
+    game.Run(0.5);
     if (!first->GetBotAtSlot() || !second->GetBotAtSlot()) {
       std::fprintf(stderr, "world_look_probe: a merged bot is not seated\n");
       return 1;
@@ -139,9 +122,5 @@ int main(int argc, char** argv) {
     side << "golden " << ScreenPoint(*camera, second->GetBotAtSlot()->transform()->position() + torso) << "\n";
   }
   side.close();
-  window.Draw(engine);
-  const bool saved = window.SaveScreenshot(argv[2]);
-  window.Present();
-  engine.SendApplicationQuit();
-  return saved ? 0 : 1;
+  return game.Shoot(argv[2]) ? 0 : 1;
 }

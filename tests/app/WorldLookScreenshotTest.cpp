@@ -1,24 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/engine/FileSystem.h"
-#include "platform/render/ImageLoader.h"
-#include "platform/render/Texture.h"
+#include "ProbeFrameTest.h"
 
 namespace {
-
-struct Pixel {
-  int r, g, b;
-};
 
 struct Box {
   int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
@@ -29,42 +19,19 @@ struct Box {
   float centreX() const { return (x0 + x1) * 0.5f; }
 };
 
-// The main scene in a window under Xvfb, seen by the probe's own camera (picture rows from the top); the side file
-// names where the probe's labels and bodies are in the frame.
-class WorldLookScreenshotTest : public ::testing::Test {
+// The main scene seen by the probe's own camera; the side file names where the probe's labels and bodies are in
+// the frame.
+class WorldLookScreenshotTest : public ProbeFrameTest {
  protected:
   void Shoot(const std::string& mode) {
-    dir = std::filesystem::temp_directory_path() / ("hm-world-look-" + mode);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::string png = (dir / "frame.png").string(), side = (dir / "frame.txt").string();
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
-                                std::string(HM_WORLD_LOOK_PROBE) + " " + mode + " " + png + " " + side + " " +
-                                (dir / "data").string() + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    auto bytes = Platform::FileSystem::ReadAll(png);
-    ASSERT_TRUE(bytes);
-    ASSERT_TRUE(Platform::LoadImage(picture, *bytes));
-    ASSERT_EQ(picture.width, 1280);
-    ASSERT_EQ(picture.height, 720);
-    std::ifstream in(side);
+    RunProbe("world-look-" + mode, HM_WORLD_LOOK_PROBE, mode + " {png} {png}.txt {data}");
+    std::ifstream in((dir / "frame.png.txt").string());
     for (std::string line; std::getline(in, line);) {
       std::istringstream words(line);
       std::string name;
       words >> name;
       for (int v; words >> v;) places[name].push_back(v);
     }
-  }
-  void TearDown() override {
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-  }
-  Pixel At(int x, int y) const {
-    x = std::clamp(x, 0, picture.width - 1), y = std::clamp(y, 0, picture.height - 1);
-    size_t i = (static_cast<size_t>(y) * picture.width + x) * 4;
-    return {picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2]};
-  }
-  static bool Near(Pixel p, Pixel q, int tolerance) {
-    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
   }
   // Where each of the probe's four letter colours shows inside a label's screen box (a few pixels of margin).
   std::array<Box, 4> Letters(const std::string& label) const {
@@ -89,12 +56,8 @@ class WorldLookScreenshotTest : public ::testing::Test {
     for (auto* v : {&r, &g, &b}) std::nth_element(v->begin(), v->begin() + v->size() / 2, v->end());
     return {r[r.size() / 2], g[g.size() / 2], b[b.size() / 2]};
   }
-  Platform::Texture picture;
-  std::filesystem::path dir;
   std::map<std::string, std::vector<int>> places;
 };
-
-bool HaveXvfbRun() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
 // Seen from behind the house and above it, the house name and a slot label read left to right, their letters side
 // by side on one line and of one height (a label fixed to its house reads backwards from there, and glyphs placed
