@@ -129,7 +129,8 @@ std::string PlayerData::GetItemEquipByType(Data::ItemType type) const {
 void PlayerData::AddItemDefensive(const Data::ItemDataSO* item) {
   if (item == nullptr || !userDefensiveData) return;
   int32_t& count = (*userDefensiveData)[item->GetId()];
-  count = WrappingAdd(count, 1);
+  // Old saves hold negative counts; one bought or picked up must show and place as one, so a debt is forgiven.
+  count = WrappingAdd(std::max(count, 0), 1);
   Raise(onDefensiveUpdate);
 }
 

@@ -55,6 +55,8 @@ TEST_F(DefensiveBarTest, UpdatesRefillTheSameCellsAndHideEmptyOnes) {
 
   Counts({{"trap_bear", -1}});
   EXPECT_EQ(Cell("trap_bear"), "hidden") << "a count below 0 is as empty as 0, not \"x-1\"";
+  player->AddItemDefensive(registry->dictItem["trap_bear"]);
+  EXPECT_EQ(Cell("trap_bear"), "x1") << "one bought over an old save's -1 shows as one";
 }
 
 TEST_F(DefensiveBarTest, SelectingFromThePickupSetsTheCellWithoutEquipping) {

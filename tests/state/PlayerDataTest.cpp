@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "state/ItemDataSO.h"
 #include "state/PlayerData.h"
 #include "state/RuntimeLongVariableSO.h"
@@ -103,6 +105,19 @@ TEST_F(PlayerDataTest, DefensiveCountsGoBelowZeroAndAlwaysNotify) {
   EXPECT_EQ(player->UseItemDefensive(trap), 0);
   EXPECT_EQ(player->UseItemDefensive(trap), -1);
   EXPECT_EQ(updates, 6);
+}
+
+TEST_F(PlayerDataTest, AddingToANegativeDefensiveCountStartsFromZero) {
+  const auto* trap = Item("item_trap_spike", Data::ItemType::Weapon, false);
+  struct Case {
+    int32_t saved;
+    int32_t afterAdd;
+  } cases[] = {{-1, 1}, {-40, 1}, {std::numeric_limits<int32_t>::min(), 1}, {0, 1}, {3, 4}};
+  for (const Case& c : cases) {
+    (*player->userDefensiveData)["item_trap_spike"] = c.saved;
+    player->AddItemDefensive(trap);
+    EXPECT_EQ((*player->userDefensiveData)["item_trap_spike"], c.afterAdd) << "saved " << c.saved;
+  }
 }
 
 TEST_F(PlayerDataTest, CoinsAndTheBoundObservable) {
