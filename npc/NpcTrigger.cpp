@@ -1,7 +1,9 @@
 #include "npc/NpcTrigger.h"
 
 #include "npc/NPCController.h"
+#include "npc/NpcConstants.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ForceMode.h"
@@ -59,6 +61,22 @@ void NpcTrigger::PushNPCAwayFromGate(const Platform::Collision& collision) {
   Platform::Vector3 away = transform()->position() - collision.GetContact(0).point;
   away.y = 0.0f;
   body->AddForce(away.normalized() * kGatePush, Platform::ForceMode::Impulse);
+  BrakeBounce(*body);
+}
+
+// The bounce is many times harder than a knock-down; the drag stops it on the street and is lifted before the rival
+// walks on.
+void NpcTrigger::BrakeBounce(Platform::Rigidbody& body) {
+  if (brakeTimeLeft_ <= 0.0f) dragBeforeBrake_ = body.drag();
+  body.SetDrag(Tuning::kGateBounceDrag);
+  brakeTimeLeft_ = Tuning::kGateBounceTime;
+}
+
+void NpcTrigger::FixedUpdate() {
+  if (brakeTimeLeft_ <= 0.0f) return;
+  brakeTimeLeft_ -= Platform::Time::fixedDeltaTime();
+  if (brakeTimeLeft_ > 0.0f) return;
+  if (auto* body = GetComponent<Platform::Rigidbody>()) body->SetDrag(dragBeforeBrake_);
 }
 
 }  // namespace Ombrel::NPC

@@ -1,7 +1,7 @@
 #pragma once
 // A rival's contacts with houses: entering another owner's house reports it as an intruder there, leaving any house
-// takes it off that house's list, and bumping into a locked house's gate bounces it off. Area items push the rival
-// through it (ICharactor). Main thread only.
+// takes it off that house's list, and bumping into a locked house's gate bounces it off, braked for a moment so that it
+// lands on the street (npc/NpcConstants.h). Area items push the rival through it (ICharactor). Main thread only.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "world/ICharactor.h"
@@ -34,6 +34,13 @@ class NpcTrigger : public Platform::Behaviour, public Utils::ICharactor {
   void OnTriggerEnter(Platform::Collider* other) override;
   void OnTriggerExit(Platform::Collider* other) override;
   void OnCollisionEnter(const Platform::Collision& collision) override;
+  void FixedUpdate() override;
+
+ private:
+  void BrakeBounce(Platform::Rigidbody& body);
+
+  float brakeTimeLeft_ = 0.0f;  // s of game time the gate's bounce is still braked
+  float dragBeforeBrake_ = 0.0f;
 };
 
 }  // namespace Ombrel::NPC

@@ -5,6 +5,7 @@
 #include "npc/NPCController.h"
 #include "npc/NPCManager.h"
 #include "npc/NpcAnimation.h"
+#include "npc/NpcConstants.h"
 #include "npc/NpcTrigger.h"
 #include "platform/anim/Animator.h"
 #include "world/PlayerCharacterEquipment.h"
@@ -49,7 +50,9 @@ GameObject* NpcTemplate::Build() {
   GameObject* root = GameObject::Create(Ombrel::NPC::NPCManager::kTemplateName);
   root->SetTag(Ombrel::Utils::TagName::Tag_Npc);
   root->SetLayer(TemplateParts::Layer("Npc"));
-  root->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+  auto* rigidbody = root->AddComponent<Rigidbody>();
+  rigidbody->SetMass(Ombrel::NPC::Tuning::kBodyMass);
+  rigidbody->SetFreezeRotation(true);
   auto* sphere = root->AddComponent<SphereCollider>();
   sphere->SetRadius(kRadius);
   sphere->SetCenter({0.0f, kRadius, 0.0f});

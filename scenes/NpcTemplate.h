@@ -1,8 +1,9 @@
 #pragma once
-// The rival's body ("NPC"): a rigid body with frozen rotation whose one solid is the blocking sphere, a trigger
-// capsule for houses and items, a navigation agent and the shared mover, the body, tree, animation and trigger
-// components, a stand-in box model (replaced by a character model when one is registered) whose animator declares
-// the rivals' contract, a name label and a stun effect over the head (hidden). On the layer "Npc", tagged "Npc".
+// The rival's body ("NPC"): a rigid body of the rivals' mass (npc/NpcConstants.h) with frozen rotation whose one
+// solid is the blocking sphere, a trigger capsule for houses and items, a navigation agent and the shared mover, the
+// body, tree, animation and trigger components, a stand-in box model (replaced by a character model when one is
+// registered) whose animator declares the rivals' contract, a name label and a stun effect over the head (hidden). On
+// the layer "Npc", tagged "Npc".
 #include <memory>
 
 #include "platform/anim/AnimatorController.h"

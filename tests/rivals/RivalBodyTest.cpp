@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include "npc/NpcAnimation.h"
+#include "npc/NpcConstants.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "state/TagName.h"
 #include "tests/rivals/RivalFixture.h"
 
 namespace RivalsTest {
@@ -60,10 +65,11 @@ TEST_F(RivalBodyTest, AKnockDownThrowsByItsSourceAndCounterAttacksAnyAttacker) {
     Platform::Rigidbody* body = rival->movement->GetRig();
     body->SetVelocity(Vector3::zero());
     rival->OnGetKnockbackOrPush({-2.0f, 0.0f, 0.0f}, c.isHouse ? false : true, !c.isHouse, c.isHouse);
-    EXPECT_NEAR(Vector3(body->velocity().x, 0.0f, body->velocity().z).magnitude(), c.force, 0.5f);
+    const float speed = c.force / Ombrel::NPC::Tuning::kBodyMass;
+    EXPECT_NEAR(Vector3(body->velocity().x, 0.0f, body->velocity().z).magnitude(), speed, 0.05f);
     EXPECT_EQ(Board().currentState, State::Falling);
     rival->OnGetKnockbackOrPush({-2.0f, 0.0f, 0.0f}, true, true, false);  // ignored while down
-    EXPECT_NEAR(Vector3(body->velocity().x, 0.0f, body->velocity().z).magnitude(), c.force, 0.5f);
+    EXPECT_NEAR(Vector3(body->velocity().x, 0.0f, body->velocity().z).magnitude(), speed, 0.05f);
     Run(2.1f);
     EXPECT_FALSE(rival->isKnockback);
     EXPECT_EQ(Board().currentState, c.counterAttack ? State::Falling : State::ReturningHome);
@@ -73,6 +79,55 @@ TEST_F(RivalBodyTest, AKnockDownThrowsByItsSourceAndCounterAttacksAnyAttacker) {
     Board().ResetChasing();
     Run(1.0f);
   }
+}
+
+// A knock-down is a push, not a throw: a weapon's slides the rival about half a metre, a house's about two, and both
+// leave it standing on the ground.
+TEST_F(RivalBodyTest, AKnockDownSlidesTheRivalAMetreOrTwo) {
+  Settle();
+  struct Case {
+    bool isHouse;
+    float least;
+    float most;
+  };
+  for (const Case& c : {Case{false, 0.4f, 1.0f}, Case{true, 1.5f, 2.5f}}) {
+    SCOPED_TRACE(c.isHouse);
+    const Vector3 start{0.0f, 0.0f, -30.0f};
+    Place(start);
+    Run(0.5f);
+    rival->OnGetKnockbackOrPush(start + Vector3{-2.0f, 0.0f, 0.0f}, !c.isHouse, !c.isHouse, c.isHouse);
+    Run(2.5f);
+    const Vector3 end = rival->transform()->position();
+    EXPECT_NEAR(end.y, 0.0f, 0.1f);
+    const float moved = Vector3::Distance({end.x, 0.0f, end.z}, start);
+    EXPECT_GE(moved, c.least);
+    EXPECT_LE(moved, c.most);
+  }
+}
+
+// Knocked into a locked gate, the rival bounces back off it and stops on the street in front of it.
+TEST_F(RivalBodyTest, ALockedGateBouncesTheRivalOntoTheStreetInFrontOfIt) {
+  Settle();
+  const Vector3 gateAt{0.0f, 1.1f, -30.0f};
+  GameObject* gate = GameObject::Create("GateLock");
+  gate->SetTag(Ombrel::Utils::TagName::Tag_Gate_House);
+  gate->transform()->SetPosition(gateAt);
+  gate->AddComponent<Platform::BoxCollider>()->SetSize({2.0f, 2.2f, 0.4f});
+  Place({0.0f, 0.0f, -31.2f});
+  Run(0.5f);
+  rival->OnGetKnockbackOrPush({0.0f, 0.0f, -34.0f}, true, true, false);
+  float nearest = 100.0f;
+  for (int frame = 0; frame < 150; ++frame) {
+    Run(kFrame);
+    nearest = std::min(nearest, gateAt.z - rival->transform()->position().z);
+  }
+  EXPECT_LT(nearest, Hoardmania::Scenes::NpcTemplate::kRadius + 0.3f) << "it reached the gate";
+  const Vector3 end = rival->transform()->position();
+  EXPECT_NEAR(end.y, 0.0f, 0.1f);
+  EXPECT_LT(end.z, gateAt.z - 1.0f) << "back on the street side";
+  EXPECT_LT(Vector3::Distance({end.x, gateAt.y, end.z}, gateAt), 6.0f);
+  EXPECT_LT(rival->movement->GetRig()->velocity().magnitude(), 0.05f);
+  EXPECT_FLOAT_EQ(rival->movement->GetRig()->drag(), 0.0f) << "the brake is lifted";
 }
 
 // Hit again at 2.5 s, inside the wait before the counter-attack: the old counter-attack never comes.
