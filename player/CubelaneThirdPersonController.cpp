@@ -50,7 +50,7 @@ void CubelaneThirdPersonController::InitCustom() {
     };
     companion->Init();
     // The saved model's bonus counts from the start, not only once the model is chosen again.
-    ApplyIncomeBonus(companion->currentData);
+    RefreshIncomeBonus();
   }
   LoadItemEquip();
 }

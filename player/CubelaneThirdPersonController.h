@@ -145,7 +145,7 @@ class CubelaneThirdPersonController : public Platform::CubelaneCharacterControll
   void RecoverFromKnockback();
   void ShieldAutoOff();
   void EndSwing();
-  static void ApplyIncomeBonus(const Data::ItemDataSO* item);
+  void RefreshIncomeBonus();
   static bool MergeableWith(const Building::SlotController* slot, const Data::BotDataSO* data);
   static const Data::ItemDataSO* SavedWeapon();
   static bool IsDefensive(const Item::ItemCtr* item);

@@ -1,9 +1,12 @@
 // The controller's pet, vehicle and character model.
+#include <algorithm>
+
 #include "platform/engine/Template.h"
 #include "platform/tween/Tween.h"
 #include "world/PetController.h"
 #include "player/CubelaneThirdPersonController.h"
 #include "player/PlayerTuning.h"
+#include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "world/ItemCtr.h"
 #include "world/VehicleController.h"
@@ -34,22 +37,29 @@ bool KeepsSameItem(Platform::Handle<GameObject>& current, const ItemDataSO* item
 
 }  // namespace
 
-void CubelaneThirdPersonController::ApplyIncomeBonus(const ItemDataSO* item) {
+// What is worn now decides the bonus, never what was worn before: the better Income bonus of the character model and
+// the following pet (0 without either), so a restart in the same outfit earns the same.
+void CubelaneThirdPersonController::RefreshIncomeBonus() {
   PlayerData* player = PlayerData::Get();
-  if (item == nullptr || player == nullptr) return;
-  const float bonus = LastBonus(item, Data::TypeBonus::Income);
-  if (bonus > 0.0f) player->bonus_income = bonus;
+  if (player == nullptr) return;
+  const ItemDataSO* model = fashion ? fashion->currentData : nullptr;
+  const GameObject* pet = petObject.get();
+  const ItemDataSO* petData = pet != nullptr ? GameData::GetItemDataById(pet->name()) : nullptr;
+  const float modelBonus = model != nullptr ? LastBonus(model, Data::TypeBonus::Income) : 0.0f;
+  const float petBonus = petData != nullptr ? LastBonus(petData, Data::TypeBonus::Income) : 0.0f;
+  player->bonus_income = std::max({modelBonus, petBonus, 0.0f});
 }
 
 void CubelaneThirdPersonController::OnSetPetFollow(const ItemDataSO* item) {
   if (item == nullptr || KeepsSameItem(petObject, item)) return;
-  ApplyIncomeBonus(item);
   const Platform::Vector3 at = transform()->position() + Platform::Vector3::up() * Tuning::kPetSpawnHeight;
   GameObject* pet = Platform::Instantiate(item->itemTemplate, at, Platform::Quaternion::identity(), transform()->parent());
-  if (pet == nullptr) return;
-  pet->SetName(item->GetId());
-  petObject = pet;
-  if (auto* follow = pet->GetComponent<NPC::PetController>()) follow->Init(transform());
+  if (pet != nullptr) {
+    pet->SetName(item->GetId());
+    petObject = pet;
+    if (auto* follow = pet->GetComponent<NPC::PetController>()) follow->Init(transform());
+  }
+  RefreshIncomeBonus();
 }
 
 // A Speed bonus multiplies the walking speed; a vehicle without one (or a non-positive one) leaves it as it is.
@@ -82,7 +92,7 @@ void CubelaneThirdPersonController::OnSetFashionCharacter(const ItemDataSO* dt) 
   if (Platform::Transform* stun = effectStun.get()) stun->SetParent(transform(), true);
   animatorModel.Reset();
   if (fashion) fashion->Init();
-  ApplyIncomeBonus(dt);
+  RefreshIncomeBonus();
   LoadComponentEquipment();
   if (equipment) {
     equipment->InitModel(true);

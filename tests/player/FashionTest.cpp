@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "player/AttachFashion.h"
 #include "scenes/ItemTemplates.h"
 #include "state/GameData.h"
@@ -71,6 +73,50 @@ TEST_F(FashionTest, AModelChangeKeepsTheWeaponTheStunMarkAndTheRide) {
   EXPECT_EQ(avatar->GetAnimatorModel()->gameObject(), model);
   RunSeconds(3.0f);
   EXPECT_EQ(avatar->effectStun->parent(), avatar->transform()) << "the recovery finds it and puts it back";
+}
+
+// The income bonus is that of what is worn now, the better of the model's and the pet's, whatever was worn before
+// and after a restart in the same outfit alike.
+TEST_F(FashionTest, TheIncomeBonusIsThatOfWhatIsWornNow) {
+  Platform::TemplateRegistry::Register("pet_kitten", [] { return GameObject::Create("pet_kitten"); });
+  const auto income = [](const char* id) {
+    float bonus = 0.0f;
+    if (id != nullptr)
+      for (const Ombrel::Data::DataBonus& entry : Def(id)->bonus)
+        if (entry.type == Ombrel::Data::TypeBonus::Income) bonus = entry.bonus;
+    return bonus;
+  };
+  ASSERT_GT(income("item_ninja"), income("pet_kitten"));
+  ASSERT_GT(income("pet_kitten"), 0.0f);
+  ASSERT_EQ(income("item_candy"), 0.0f);
+
+  player->userInfo->id_character_model = "item_candy";
+  player->bonus_income = 0.3f;
+  CubelaneThirdPersonController* avatar = SpawnAvatar();
+  EXPECT_FLOAT_EQ(player->bonus_income, 0.0f) << "a model without a bonus at start";
+  struct Wear {
+    const char* wear;
+    const char* model;
+    const char* pet;
+  };
+  const Wear steps[] = {{"item_ninja", "item_ninja", nullptr},
+                        {"item_candy", "item_candy", nullptr},
+                        {"pet_kitten", "item_candy", "pet_kitten"},
+                        {"item_ninja", "item_ninja", "pet_kitten"},
+                        {"item_candy", "item_candy", "pet_kitten"}};
+  for (const Wear& step : steps) {
+    SCOPED_TRACE(step.wear);
+    avatar->OnSetEquipItem(Def(step.wear));
+    EXPECT_FLOAT_EQ(player->bonus_income, std::max(income(step.model), income(step.pet)));
+  }
+  const float worn = player->bonus_income;
+  Platform::Object::Destroy(avatar->petObject.get());
+  Platform::Object::Destroy(avatar->gameObject());
+  Step();
+  player->bonus_income = 0.0f;
+  avatar = SpawnAvatar();
+  ASSERT_TRUE(avatar->petObject);
+  EXPECT_FLOAT_EQ(player->bonus_income, worn) << "the same outfit after a restart";
 }
 
 // With nothing listed as worn every attached piece shows; a listed piece hides the slots it covers.
