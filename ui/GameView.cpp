@@ -1,5 +1,7 @@
 #include "ui/GameView.h"
 
+#include "ui/HideAfterShown.h"
+
 namespace Ombrel {
 
 Platform::Handle<GameView> GameView::api;
@@ -17,12 +19,12 @@ void GameView::OnDestroy() {
 }
 
 void GameView::ShowAlertRedPanel() {
-  if (panelAlertRed) panelAlertRed->SetActive(true);
+  UI::HideAfterShown::Show(panelAlertRed.get());
 }
 
 void GameView::ShowTextAlert(const std::string& mes) {
   if (!txtAlert) return;
-  txtAlert->gameObject()->SetActive(true);
+  UI::HideAfterShown::Show(txtAlert->gameObject());
   txtAlert->SetText(mes);
 }
 

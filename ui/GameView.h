@@ -1,7 +1,8 @@
 #pragma once
 // The HUD singleton (Get): the red alert banner, the alert text, the money box coin flights aim at, and the
-// native-ad countdown text. It only shows them; the scene hides the banner and the text again. It installs itself as
-// IGameView at creation and clears the seam when it goes, only while the seam still points to it. Main thread only.
+// native-ad countdown text. It only shows them; the scene hides the banner and the text again, and a showing of either
+// while it is shown starts the scene's wait again (HideAfterShown). It installs itself as IGameView at creation and
+// clears the seam when it goes, only while the seam still points to it. Main thread only.
 #include <string>
 
 #include "platform/engine/Behaviour.h"

@@ -1,9 +1,14 @@
 #include "ui/HideAfterShown.h"
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace Ombrel::UI {
+
+void HideAfterShown::Show(Platform::GameObject* object) {
+  if (object == nullptr) return;
+  object->SetActive(true);
+  if (HideAfterShown* hider = object->GetComponent<HideAfterShown>()) hider->left_ = hider->seconds;
+}
 
 void HideAfterShown::Update() {
   left_ -= Platform::Time::unscaledDeltaTime();

@@ -6,6 +6,8 @@
 #include "state/GameUtils.h"
 #include "tests/hud/HudFixture.h"
 #include "ui/ButtonMergeView.h"
+#include "ui/GameView.h"
+#include "ui/HideAfterShown.h"
 #include "ui/RewardBonusUI.h"
 #include "ui/UICanvasInfo.h"
 #include "world/BotController.h"
@@ -224,6 +226,54 @@ TEST_F(BotLabelTest, TheBubbleShowsForTwoSecondsOfRealTime) {
   EXPECT_FALSE(label->boxTalk->activeSelf());
   label->OnShowTalk("", Platform::Color::red());
   EXPECT_FALSE(label->boxTalk->activeSelf());
+  Platform::Time::SetTimeScale(1.0f);
+}
+
+// The alert banner and text hide 3 s of real time after their last showing: a second alert 2 s after the first
+// keeps them up until 3 s after the second.
+class AlertTest : public HudTest::HudFixture {
+ protected:
+  void SetUp() override {
+    HudFixture::SetUp();
+    view = GameObject::Create("GameView")->AddComponent<Ombrel::GameView>();
+    GameObject* banner = GameObject::Create("PanelAlertRed");
+    view->panelAlertRed = banner;
+    view->txtAlert = GameObject::Create("TxtAlert")->AddComponent<Platform::Text>();
+    for (GameObject* shown : {banner, view->txtAlert->gameObject()}) {
+      shown->AddComponent<Ombrel::UI::HideAfterShown>()->seconds = 3.0f;
+      shown->SetActive(false);
+    }
+    Step();
+  }
+  bool BannerShown() const { return view->panelAlertRed->activeSelf(); }
+  bool TextShown() const { return view->txtAlert->gameObject()->activeSelf(); }
+  Ombrel::GameView* view = nullptr;
+};
+
+TEST_F(AlertTest, ASecondShowingWhileShownStartsTheWaitAgain) {
+  struct Case {
+    const char* what;
+    bool withBanner;
+  };
+  Platform::Time::SetTimeScale(0.0f);
+  for (const Case& c : {Case{"banner and text", true}, Case{"text only", false}}) {
+    SCOPED_TRACE(c.what);
+    const auto show = [&] {
+      if (c.withBanner)
+        view->ShowAlertPanelAndMess("Someone is entering your house.");
+      else
+        view->ShowTextAlert("Full slot in house");
+    };
+    show();
+    Step(120);
+    show();
+    Step(150);
+    EXPECT_TRUE(TextShown()) << "4.5 s after the first, 2.5 s after the second";
+    EXPECT_EQ(BannerShown(), c.withBanner);
+    Step(40);
+    EXPECT_FALSE(TextShown());
+    EXPECT_FALSE(BannerShown());
+  }
   Platform::Time::SetTimeScale(1.0f);
 }
 
