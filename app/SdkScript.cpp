@@ -143,6 +143,7 @@ std::string SdkScript::ApplyFile(const std::string& path) {
   AttributionService::script.conversionSucceeds = attribution["conversion"].Enum(kConversion, 1) == 1;
   AttributionService::script.appOpenAttribution = attribution["appOpenAttribution"].Bool(false);
   ReadPresses(root["press"]);
+  doc.ReportUntakenKeys();
   std::string error;
   for (const Platform::DataIssue& issue : doc.issues()) error += (error.empty() ? "" : "; ") + issue.Describe();
   return error;

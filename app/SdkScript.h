@@ -14,7 +14,7 @@
 //                   "fetchStatus": "success|failure|pending", "failureReason": "invalid|throttled|error"}
 //   "attribution": {"conversion": "success|fail", "appOpenAttribution": bool}
 //   "press":       [{"second": s, "button": "object name"}, ...]  (clicks for the headless runner)
-// A file that cannot be read or holds unknown values is an error: the run does not start.
+// A file that cannot be read or holds unknown keys or values is an error: the run does not start.
 #include <string>
 #include <vector>
 

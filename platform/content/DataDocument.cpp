@@ -28,6 +28,32 @@ class KeyCounter {
   std::vector<std::size_t> open_;
 };
 
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kMaxKeyShown = 48;  // characters of an unknown key named in an issue
+
+// The key as JSON text, quoted with its control and non-ASCII characters escaped, cut to a readable length.
+std::string ShownKey(const std::string& key) {
+  const std::string cut = key.size() > kMaxKeyShown ? key.substr(0, kMaxKeyShown) : key;
+  std::string shown = Json(cut).dump(-1, ' ', true, Json::error_handler_t::replace);
+  return key.size() > kMaxKeyShown ? shown + "..." : shown;
+}
+
+void ReportUntaken(DocumentState& doc, const Json& value, const std::string& path) {
+  if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) ReportUntaken(doc, value[i], path + "[" + std::to_string(i) + "]");
+    return;
+  }
+  if (!value.is_object()) return;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (!doc.taken.contains(&*it)) {
+      doc.issues.push_back({doc.file, path, "", "unknown key " + ShownKey(it.key())});
+      continue;
+    }
+    ReportUntaken(doc, *it, path.empty() ? it.key() : path + "." + it.key());
+  }
+}
+
 }  // namespace
 
 DataDocument DataDocument::Parse(const std::string& text, const std::string& fileName) {
@@ -70,5 +96,9 @@ DataNode DataDocument::root() const {
 bool DataDocument::loaded() const { return state_->loaded; }
 const std::string& DataDocument::file() const { return state_->file; }
 const std::vector<DataIssue>& DataDocument::issues() const { return state_->issues; }
+
+void DataDocument::ReportUntakenKeys() const {
+  if (state_->loaded) ReportUntaken(*state_, state_->root, "");
+}
 
 }  // namespace Platform

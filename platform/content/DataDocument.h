@@ -25,6 +25,9 @@ class DataDocument {
   bool loaded() const;  // the file was read and is valid JSON
   const std::string& file() const;
   const std::vector<DataIssue>& issues() const;
+  // Reports, as issues, every key of the file that no view has looked up so far (a misspelt or unknown field),
+  // inside the values that were looked up and inside their lists; a reader calls it once it has read all it knows.
+  void ReportUntakenKeys() const;
 
  private:
   DataDocument() = default;

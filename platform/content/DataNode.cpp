@@ -56,6 +56,7 @@ DataNode DataNode::operator[](const std::string& key) const {
   const Json& obj = J(value_);
   auto it = obj.find(key);
   if (it == obj.end()) return Missing(std::move(childPath));
+  doc_->taken.insert(&*it);
   return DataNode(doc_, &*it, std::move(childPath), entry_);
 }
 

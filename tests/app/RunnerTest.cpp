@@ -88,4 +88,30 @@ TEST(HeadlessRunTest, AnUnwritableDataFolderFailsTheRunWithOneLineNamingIt) {
   std::filesystem::remove(file);
 }
 
+// A misspelt key in the --sdk file stops the run as an unknown outcome does: the same exit status, a line naming it.
+TEST(HeadlessRunTest, AnSdkFileWithAnUnknownKeyIsRefusedAsOneWithAnUnknownOutcome) {
+  struct Case {
+    const char* what;
+    const char* json;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"an unknown outcome", R"({"ads": {"default": {"outcomes": ["maybe"]}}})", "unknown ad outcome 'maybe'"},
+      {"a misspelt section", R"({"adz": {"default": {"outcomes": ["nofill"]}}})", "unknown key \"adz\""},
+      {"a misspelt field", R"({"ads": {"default": {"outcome": ["nofill"]}}})", "at ads.default: unknown key \"outcome\""},
+  };
+  const std::string file = ::testing::TempDir() + "hm-sdk-keys-" + std::to_string(::getpid()) + ".json";
+  const std::string dir = ::testing::TempDir() + "hm-sdk-keys-" + std::to_string(::getpid());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file) << c.json;
+    const Outcome o = RunGame("--headless --seconds 0 --seed 1 --network on --data-dir " + dir + " --sdk " + file);
+    EXPECT_EQ(o.exitCode, 1) << o.output;
+    EXPECT_NE(o.output.find(c.named), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find("headless run finished"), std::string::npos) << o.output;
+  }
+  std::filesystem::remove(file);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -94,4 +94,24 @@ TEST(DataNodeTest, ListsAndKeysKeepFileOrderAndReportTheWrongShape) {
   EXPECT_EQ(doc.issues()[1].path, "notList");
 }
 
+// Every key nobody looked up is named where it sits, inside what was looked up and inside its lists; what was never
+// looked up is named once, not walked into. Untrusted keys are quoted, escaped and cut.
+TEST(DataNodeTest, KeysNoReaderTookAreReportedWhereTheySit) {
+  const std::string longKey(200, 'k');
+  DataDocument doc = Doc(R"({"ads": {"default": {"outcome": ["fill"], "loadDelay": 2}},
+                             "adz": {"inner": 1},
+                             "press": [{"second": 1, "buton": "B"}],
+                             "bad\u0007key": 1, ")" + longKey + R"(": 1})");
+  DataNode root = doc.root();
+  root["ads"]["default"]["loadDelay"].Float();
+  for (const DataNode& press : root["press"].Elements()) press["second"].Float();
+  root["not there"].Float();
+  doc.ReportUntakenKeys();
+  std::vector<std::string> found;
+  for (const DataIssue& issue : doc.issues()) found.push_back(issue.path + " " + issue.message);
+  EXPECT_EQ(found, (std::vector<std::string>{"ads.default unknown key \"outcome\"", " unknown key \"adz\"",
+                                              "press[0] unknown key \"buton\"", " unknown key \"bad\\u0007key\"",
+                                              " unknown key \"" + longKey.substr(0, 48) + "\"..."}));
+}
+
 }  // namespace
