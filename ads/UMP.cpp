@@ -17,7 +17,7 @@ using namespace Platform::Sdk;
 Handle<UMP> UMP::Instance;
 
 namespace {
-using Answer = std::function<void(std::optional<FormError>)>;
+using Answer = UMP::Answer;
 
 // A service answer, continued on the main thread while the consent object lives.
 Answer OnMainThread(Handle<UMP> self, std::function<void(UMP&, std::optional<FormError>)> step) {
@@ -77,12 +77,12 @@ Routine UMP::DOGatherConsent(Continuation onCanRequestAd, std::function<void(boo
     request.debugSettings.testDeviceHashedIds = settings->testDeviceIds;
   }
   Log::Info(logPrefix + StatusText() + " --> UPDATE");
-  ConsentInformation::Update(request, OnMainThread(Handle<UMP>(this), [consentSuccessAction](UMP& u, auto error) {
+  statusSeen_ = ConsentInformation::status();
+  ConsentInformation::Update(request, GatheringAnswer([consentSuccessAction](UMP& u, auto error) {
                                u.OnUpdated(error, consentSuccessAction);
                              }));
   Log::Info(logPrefix + StatusText() + " --> WAIT!");
-  while (isChecking && (ConsentInformation::status() == ConsentStatus::Required ||
-                        ConsentInformation::status() == ConsentStatus::Unknown))
+  while (isChecking && (statusSeen_ == ConsentStatus::Required || statusSeen_ == ConsentStatus::Unknown))
     co_await WaitForEndOfFrame();
   Log::Info(logPrefix + StatusText());
   if (CanRequestAds && OnCanRequestAd) co_await AwaitContinuation();
@@ -108,7 +108,16 @@ void UMP::OnUpdated(std::optional<FormError> error, std::function<void(bool)> do
   }
   Log::Info(logPrefix + StatusText() + " --> LOAD AND SHOW ConsentForm If Required");
   ConsentForm::LoadAndShowConsentFormIfRequired(
-      OnMainThread(Handle<UMP>(this), [done](UMP& u, auto formError) { u.OnFormDismissed(formError, done); }));
+      GatheringAnswer([done](UMP& u, auto formError) { u.OnFormDismissed(formError, done); }));
+}
+
+// The service changes its status on its own thread before its answer reaches the main thread; the wait goes by the
+// status that came with the last answer handled, so it never ends ahead of the handler that goes with it.
+UMP::Answer UMP::GatheringAnswer(std::function<void(UMP&, std::optional<FormError>)> step) {
+  return OnMainThread(Handle<UMP>(this), [step = std::move(step)](UMP& u, std::optional<FormError> error) {
+    u.statusSeen_ = ConsentInformation::status();
+    step(u, error);
+  });
 }
 
 void UMP::OnFormDismissed(std::optional<FormError> error, std::function<void(bool)> done) {

@@ -81,6 +81,61 @@ TEST_F(AdsFixture, StoredConsentRunsTheContinuationOnceWithoutTheForm) {
   for (const auto& line : ConsentInformation::journal()) EXPECT_EQ(line.find("form"), std::string::npos);
 }
 
+Platform::Routine RecordContinuation(std::vector<std::string>* order) {
+  order->push_back("continuation");
+  co_return;
+}
+
+// After the form closes the done callback hears the answer first; only an accepted form runs the continuation, as
+// the gathering's nested step once the status has been logged.
+TEST_F(AdsFixture, AClosedFormCallsBackFirstAndAnAcceptedOneThenRunsTheContinuation) {
+  struct Case {
+    const char* what;
+    ConsentMode mode;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {{"accepted", ConsentMode::FormAccept, {"done true", "UMP OBTAINED", "continuation"}},
+                        {"declined", ConsentMode::FormDecline, {"done false", "UMP OBTAINED"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConsentInformation::SetMode(c.mode);
+    std::vector<std::string> order;
+    const auto token = Platform::Log::messageReceived().Add(
+        [&order](const std::string& text, const std::string&, Platform::LogType) {
+          if (text == "UMP OBTAINED") order.push_back(text);
+        });
+    Brisq::UMP* consent = BuildConsent();
+    engine->Step(0.1f);
+    consent->StartRoutine(consent->DOGatherConsent([&order] { return RecordContinuation(&order); },
+                                                   [&order](bool value) {
+                                                     order.push_back(value ? "done true" : "done false");
+                                                   }));
+    Seconds(3.0f);
+    Platform::Log::messageReceived().Remove(token);
+    EXPECT_EQ(order, c.order);
+    EXPECT_TRUE(consent->Initialize());
+    Platform::Object::Destroy(consent->gameObject());
+    engine->Step(0.1f);
+  }
+}
+
+// Through the ad manager: the accepted form's done callback and the continuation both ask, the SDK starts once.
+TEST_F(AdsFixture, AnAcceptedFormStartsTheSdkOnceThroughBothCalls) {
+  ConsentInformation::SetMode(ConsentMode::FormAccept);
+  LogLines log;
+  BuildFirebase();
+  BuildConsent();
+  BuildAds(true);
+  Seconds(4.0f);
+  EXPECT_EQ(log.Count("UMP OBTAINED --> LOAD AND SHOW SUCCESS"), 1);
+  EXPECT_EQ(log.Count("OnConsentCallback "), 1);
+  EXPECT_EQ(log.Count("ConsentSuccess "), 1);
+  EXPECT_EQ(EventCount("init_ad"), 1);
+  int initialisations = 0;
+  for (const auto& line : AdNetwork::journal()) initialisations += line == "initialize" ? 1 : 0;
+  EXPECT_EQ(initialisations, 1);
+}
+
 TEST_F(AdsFixture, ASecondGatheringWhileOneWaitsIsRefused) {
   ConsentInformation::SetMode(ConsentMode::Silent);
   LogLines log;
