@@ -4,6 +4,7 @@
 #include "ads/GameAds.h"
 #include "state/IInGameAds.h"
 #include "state/ILoadingAds.h"
+#include "ui/IScreenCover.h"
 
 namespace Ombrel::Ads {
 
@@ -47,13 +48,24 @@ class LoadingAds : public ILoadingAds {
   }
 };
 
+// The banner lies over every canvas; without an ad manager nothing does.
+class BannerCover : public UI::IScreenCover {
+ public:
+  std::optional<Platform::Rect> CoveredRect() override {
+    Controller::GameAds* a = Controller::GameAds::Get();
+    return a != nullptr ? a->BannerCover() : std::nullopt;
+  }
+};
+
 }  // namespace
 
 void AdsSeams::Install() {
   static InGameAds inGame;
   static LoadingAds loading;
+  static BannerCover cover;
   IInGameAds::Set(&inGame);
   ILoadingAds::Set(&loading);
+  UI::IScreenCover::Set(&cover);
 }
 
 }  // namespace Ombrel::Ads

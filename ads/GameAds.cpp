@@ -44,6 +44,10 @@ void GameAds::OnDestroy() {
   if (ads.get() == this) ads.Reset();
 }
 
+void GameAds::Update() {
+  if (ads.get() == this) PlaceBannerForScreen();
+}
+
 void GameAds::OnApplicationPause(bool paused) { OnAppStateChanged(paused ? 0 : 1); }
 
 bool GameAds::CreativeMode() {

@@ -21,6 +21,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector3.h"
 #include "ads/native_overlay/NativeOptions.h"
 #include "ads/native_overlay/NativeOverlay.h"
 #include "platform/sdk/ads/AdValue.h"
@@ -76,6 +77,7 @@ class GameAds : public Platform::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void RequestConsentUMP();
   Platform::Routine ConsentSuccess();
@@ -130,6 +132,9 @@ class GameAds : public Platform::Behaviour {
 
   void ShowBanner(BannerAnchor bannerAnchor, std::optional<Platform::Rect> bannerRect = std::nullopt);
   void HideBanner();
+  // Where the banner covers the screen (engine screen space, origin at the bottom left): its rectangle while it is
+  // shown, and while one is on its way to a new place after the screen changed size; nothing otherwise.
+  std::optional<Platform::Rect> BannerCover() const;
   static Platform::Rect GetBannerRect(BannerAnchor anchor, float width, float height, float paddingX, float paddingY);
   void LoadBanner(Platform::Rect bannerRect);
   bool CreateBannerView(Platform::Rect bannerRect);  // false when the kit refuses the options
@@ -177,6 +182,7 @@ class GameAds : public Platform::Behaviour {
   void ReleaseReward(const Ad<Platform::Sdk::RewardedAd>& ad);
 
   bool BannerWanted() const;
+  void PlaceBannerForScreen();
   void OnBannerLoaded(Overlay ad, bool failed, Platform::Rect bannerRect);
   void OnInterNativeLoaded(Overlay ad, bool failed);
   void OnInterNativeClosed(const Overlay& ad);
@@ -192,6 +198,13 @@ class GameAds : public Platform::Behaviour {
   Ad<Platform::Sdk::AppOpenAd> appOpenOnScreen_;
   // Native slots: one load (or retry chain) each, a kit refusal reported once, what is on screen.
   bool bannerLoading_ = false;
+  // A banner shown at an anchor is placed again when the screen changes size: the place of the latest banner load,
+  // the screen it was worked out for, and whether a shown banner was dropped for a load at the new place.
+  Platform::Rect bannerRect_;
+  BannerAnchor bannerAnchor_ = BannerAnchor::None;
+  bool bannerFollowsScreen_ = false;
+  Platform::Vector2Int bannerScreen_;
+  bool bannerReplacing_ = false;
   bool rewardNativeLoading_ = false;
   bool overlayRetryPending_ = false;
   bool overlayShowOnLoad_ = false;

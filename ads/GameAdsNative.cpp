@@ -51,18 +51,19 @@ bool GameAds::BannerWanted() const { return _bannerEnable && !has_noads && _adEn
 
 void GameAds::ShowBanner(BannerAnchor bannerAnchor, std::optional<Rect> bannerRect) {
   if (has_noads || !_adEnable || CreativeMode() || _bannerEnable) return;
-  Rect rect;
-  if (bannerAnchor == BannerAnchor::None && bannerRect && *bannerRect != Rect{})
-    rect = *bannerRect;
-  else
-    rect = GetBannerRect(bannerAnchor, _bannerRectDefault.width, _bannerRectDefault.height, _bannerRectDefault.x,
-                         _bannerRectDefault.y);
+  const bool given = bannerAnchor == BannerAnchor::None && bannerRect && *bannerRect != Rect{};
+  Rect rect = given ? *bannerRect
+                    : GetBannerRect(bannerAnchor, _bannerRectDefault.width, _bannerRectDefault.height,
+                                    _bannerRectDefault.x, _bannerRectDefault.y);
   _bannerEnable = true;
+  bannerAnchor_ = bannerAnchor;
+  bannerFollowsScreen_ = !given;
   if (_bannerView) {
     Log::Info("Showing banner view.");
     _bannerView->Show();
     return;
   }
+  bannerScreen_ = {Screen::width(), Screen::height()};
   LoadBanner(rect);
 }
 
@@ -73,9 +74,35 @@ void GameAds::HideBanner() {
   _bannerView->Hide();
 }
 
+std::optional<Rect> GameAds::BannerCover() const {
+  if (!BannerWanted() || (!_bannerView && !bannerReplacing_)) return std::nullopt;
+  return bannerRect_;
+}
+
+// The plugin draws a banner where it was loaded, so a banner on a screen of another size is loaded again at the
+// place its anchor gives there; a load on its way is loaded again when it answers.
+void GameAds::PlaceBannerForScreen() {
+  if (!BannerWanted() || !bannerFollowsScreen_ || (!_bannerView && !bannerLoading_)) return;
+  const Vector2Int screen{Screen::width(), Screen::height()};
+  if (screen == bannerScreen_) return;
+  bannerScreen_ = screen;
+  const Rect rect = GetBannerRect(bannerAnchor_, _bannerRectDefault.width, _bannerRectDefault.height,
+                                  _bannerRectDefault.x, _bannerRectDefault.y);
+  Log::Info("Placing the banner again for a screen of " + std::to_string(screen.x) + " x " +
+            std::to_string(screen.y) + ".");
+  bannerRect_ = rect;
+  if (_bannerView) {
+    _bannerView->Destroy();
+    _bannerView.reset();
+    bannerReplacing_ = true;
+  }
+  if (!bannerLoading_) LoadBanner(rect);
+}
+
 // One load and one retry chain: a banner that is loading or waiting to retry is not asked for again.
 void GameAds::LoadBanner(Rect bannerRect) {
   if (CreativeMode() || bannerLoading_) return;
+  bannerRect_ = bannerRect;
   if (!CreateBannerView(bannerRect)) return;
   Log::Info("Loading banner native ad.");
   bannerLoading_ = true;
@@ -107,20 +134,27 @@ bool GameAds::CreateBannerView(Rect bannerRect) {
 void GameAds::OnBannerLoaded(std::shared_ptr<NativeOverlay> ad, bool failed, Rect bannerRect) {
   bannerLoading_ = false;
   if (failed || !ad) {
+    bannerReplacing_ = false;
     float wait = ++_bannerCountLoadError > Ads::kBannerRetriesBeforePause ? Ads::kBannerRetryPauseSeconds
                                                                          : Ads::kNativeRetrySeconds;
     if (_bannerCountLoadError > Ads::kBannerRetriesBeforePause) _bannerCountLoadError = 0;
     bannerLoading_ = true;  // the retry chain holds the slot until it runs
-    RetryAfter(wait, Handle<GameAds>(this), [bannerRect](GameAds& g) {
+    RetryAfter(wait, Handle<GameAds>(this), [](GameAds& g) {
       g.bannerLoading_ = false;
       if (g._bannerView) {
         g._bannerView->Destroy();
         g._bannerView.reset();
       }
-      if (g.BannerWanted()) g.LoadBanner(bannerRect);
+      if (g.BannerWanted()) g.LoadBanner(g.bannerRect_);
     });
     return;
   }
+  if (bannerRect != bannerRect_) {
+    ad->Destroy();
+    if (BannerWanted()) LoadBanner(bannerRect_);
+    return;
+  }
+  bannerReplacing_ = false;
   if (_bannerView && _bannerView != ad) _bannerView->Destroy();
   _bannerView = ad;
   Log::Info("Banner loaded successfully.");

@@ -13,6 +13,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "scenes/AdsSettings.h"
+#include "scenes/ScreenParts.h"
 #include "ui/PopupTemplates.h"
 
 namespace Hoardmania::Scenes {
@@ -71,6 +72,7 @@ GameObject* BuildInterBonus(const std::vector<int>& bonuses) {
   auto* popup = root->gameObject()->AddComponent<Ombrel::UI::PopupInterBonus>();
   popup->bonusInter.assign(bonuses.begin(), bonuses.end());
   RectTransform* window = Box("Window", root, {0.0f, 0.0f}, {720.0f, 420.0f}, kWindow);
+  ScreenParts::KeepClear(window, ScreenParts::kPopupPadding);
   popup->txtCountdown = Label("TxtCountdown", window, {0.0f, 140.0f}, {680.0f, 70.0f}, "ADS IN 3 SECOND", 40.0f);
   auto* group = window->gameObject()->AddComponent<ToggleGroup>();
   float left = -0.5f * 200.0f * static_cast<float>(bonuses.size() - (bonuses.empty() ? 0 : 1));
@@ -104,6 +106,7 @@ GameObject* BuildNativeOverlay() {
   corner->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
   corner->SetAnchoredPosition({-90.0f, -60.0f});
   corner->SetSizeDelta({160.0f, 90.0f});
+  ScreenParts::KeepClear(corner);
   popup->btnClose = Labelled("BtnClose", corner, {0.0f, 0.0f}, {160.0f, 70.0f}, "CLOSE", kOff);
   RectTransform* box = Box("BoxText", corner, {-180.0f, 0.0f}, {220.0f, 70.0f}, kWindow);
   popup->boxText = box->gameObject();

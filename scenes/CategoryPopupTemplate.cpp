@@ -58,6 +58,7 @@ GameObject* BuildPopup() {
   auto* popup = root->AddComponent<Ombrel::UI::CategoryPopup>();
 
   RectTransform* panel = P::Rect("Panel", rect, {0.5f, 0.5f}, {0.0f, 0.0f}, {1120.0f, 640.0f});
+  P::KeepClear(panel, P::kPopupPadding);
   P::Panel(panel, kPanel);
   P::Label(P::Rect("Title", panel, {0.5f, 1.0f}, {0.0f, -10.0f}, {500.0f, 50.0f}), "Bot Catalogue", 34.0f);
   popup->btnClose = P::Button(P::Rect("BtnClose", panel, {1.0f, 1.0f}, {-10.0f, -10.0f}, {56.0f, 56.0f}),

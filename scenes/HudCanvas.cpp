@@ -10,6 +10,7 @@
 #include "scenes/DefensiveCellTemplate.h"
 #include "scenes/HudParts.h"
 #include "scenes/HudTouchControls.h"
+#include "scenes/ScreenParts.h"
 #include "state/ContentLibrary.h"
 #include "state/GameContent.h"
 #include "state/RuntimeLongVariable.h"
@@ -60,9 +61,14 @@ GameObject* HudCanvas::BuildTree() {
   scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1280.0f, 720.0f});
   scaler->SetMatchWidthOrHeight(1.0f);
-  BuildCoinCounter(root);
+  // Everything but the coin flights lies in the part of the screen the banner leaves free.
+  RectTransform* area = RectTransform::Create(kSafeArea, root);
+  area->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  area->SetSizeDelta({0.0f, 0.0f});
+  ScreenParts::KeepClearAsScreen(area);
+  BuildCoinCounter(area);
 
-  RectTransform* container = RectTransform::Create("ContainerUI", root);
+  RectTransform* container = RectTransform::Create("ContainerUI", area);
   container->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   container->SetSizeDelta({0.0f, 0.0f});
   auto* view = canvasObject->AddComponent<GameInputView>();

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "scenes/HudCanvas.h"
 #include "scenes/PopupParts.h"
 #include "scenes/UiContent.h"
 #include "ui/ButtonMergeView.h"
@@ -160,10 +161,13 @@ void HudPieces::Build() {
     return;
   }
   RectTransform* root = RectTransform::Ensure(hud);
+  // The pieces a player reads or presses join the HUD's own area, clear of the banner; the flights cross the screen.
+  Transform* areaObject = FindBelow(hud->transform(), HudCanvas::kSafeArea);
+  RectTransform* area = areaObject != nullptr ? RectTransform::Ensure(areaObject->gameObject()) : root;
   auto* view = hud->AddComponent<Ombrel::GameView>();
   if (Transform* box = FindBelow(hud->transform(), "BoxMoney")) view->boxMoney = box;
-  BuildAlerts(*view, root);
-  BuildRewardBonus(root);
+  BuildAlerts(*view, area);
+  BuildRewardBonus(area);
   BuildMergeButton(root);
   BuildFly(root);
 }

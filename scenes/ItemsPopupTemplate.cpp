@@ -66,6 +66,7 @@ GameObject* BuildPopup() {
 
   // On the right half: the camera shows the character's face on the left while the popup is open.
   RectTransform* panel = P::Rect("Panel", rect, {1.0f, 0.5f}, {-30.0f, 0.0f}, {760.0f, 640.0f});
+  P::KeepClear(panel, P::kPopupPadding);
   P::Panel(panel, kPanel);
   P::Label(P::Rect("Title", panel, {0.5f, 1.0f}, {0.0f, -10.0f}, {400.0f, 50.0f}), "Items", 34.0f);
   Handle<Ombrel::UI::PopupItem> handle(popup);

@@ -1,6 +1,7 @@
 #include "scenes/PopupParts.h"
 
 #include "platform/engine/GameObject.h"
+#include "scenes/ScreenParts.h"
 
 namespace Hoardmania::Scenes {
 
@@ -23,6 +24,7 @@ RectTransform* PopupParts::Root(const std::string& name) {
 Image* PopupParts::Window(RectTransform* root, Vector2 size, Color color) {
   RectTransform* rect = RectTransform::Create("Window", root);
   rect->SetSizeDelta(size);
+  ScreenParts::KeepClear(rect, ScreenParts::kPopupPadding);
   auto* image = rect->gameObject()->AddComponent<Image>();
   image->SetColor(color);
   return image;

@@ -16,7 +16,7 @@ class PopupParts {
  public:
   // A popup's root: stretched over its container, with the backdrop; built inactive, as popup templates are.
   static Platform::RectTransform* Root(const std::string& name);
-  // The window in the middle of a root.
+  // The window in the middle of a root, kept clear of the banner and on screen.
   static Platform::Image* Window(Platform::RectTransform* root, Platform::Vector2 size, Platform::Color color);
   static Platform::Text* Label(const std::string& name, Platform::RectTransform* parent, Platform::Vector2 position,
                                Platform::Vector2 size, const std::string& text, float fontSize);

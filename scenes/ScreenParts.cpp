@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "scenes/HudParts.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "ui/CoverFitter.h"
 
 namespace Hoardmania::Scenes {
 
@@ -58,6 +59,14 @@ Toggle* ScreenParts::Toggle(RectTransform* rect, Color colour, const std::string
   toggle->SetGraphic(check);
   if (!caption.empty()) Label(Fill("Caption", rect), caption, 22.0f);
   return toggle;
+}
+
+void ScreenParts::KeepClear(RectTransform* rect, float padding) {
+  rect->gameObject()->AddComponent<Ombrel::UI::CoverFitter>()->padding = padding;
+}
+
+void ScreenParts::KeepClearAsScreen(RectTransform* rect) {
+  rect->gameObject()->AddComponent<Ombrel::UI::CoverFitter>()->mode = Ombrel::UI::CoverFitter::Mode::Screen;
 }
 
 SpriteRef ScreenParts::RaritySprite(int rarity) {

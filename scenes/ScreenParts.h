@@ -28,6 +28,12 @@ class ScreenParts {
                                   float captionSize = 24.0f);
   // A toggle with a caption whose check graphic is a bright frame shown while it is on.
   static Platform::Toggle* Toggle(Platform::RectTransform* rect, Platform::Color colour, const std::string& caption);
+  // Keeps `rect` out from under the banner and inside its parent at every screen size: a popup's window or a single
+  // control in its place or moved and shrunk into the free part, `padding` canvas units from its edges.
+  static void KeepClear(Platform::RectTransform* rect, float padding = 0.0f);
+  // Makes a rectangle stretched over its parent the free part of the screen, its content scaled to fit there.
+  static void KeepClearAsScreen(Platform::RectTransform* rect);
+  static constexpr float kPopupPadding = 12.0f;
   // The placeholder sprite of a rarity value (0 Common .. 6 Godly), made once.
   static Platform::SpriteRef RaritySprite(int rarity);
 };

@@ -67,6 +67,7 @@ GameObject* BuildPopup() {
   for (int rarity = 0; rarity <= 6; ++rarity) shop->raritySprites.push_back(P::RaritySprite(rarity));
 
   RectTransform* panel = P::Rect("Panel", rect, {0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 640.0f});
+  P::KeepClear(panel, P::kPopupPadding);
   P::Panel(panel, kPanel);
   P::Label(P::Rect("Title", panel, {0.5f, 1.0f}, {0.0f, -10.0f}, {500.0f, 50.0f}), "Defence Shop", 34.0f);
   Handle<PopupShop> handle(shop);

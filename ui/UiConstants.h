@@ -59,4 +59,9 @@ inline constexpr float kMergeCooldownRainbow = 40.0f;
 inline constexpr float kRewardSeconds = 120.0f;
 inline constexpr float kRewardBonus = 1.0f;
 
+// Controls keep this many screen pixels away from what covers the screen; nothing laid out around the cover shrinks
+// below this scale.
+inline constexpr float kCoverGapPixels = 8.0f;
+inline constexpr float kCoverMinScale = 0.25f;
+
 }  // namespace Ombrel::UI::Tuning

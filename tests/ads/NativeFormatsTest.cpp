@@ -2,6 +2,7 @@
 #include "platform/sdk/java/OverlayPlugin.h"
 #include "platform/sdk/java/OverlayPluginScript.h"
 #include "tests/ads/AdsFixture.h"
+#include "ui/IScreenCover.h"
 
 namespace AdsTest {
 
@@ -150,6 +151,74 @@ TEST_F(NativeFixture, TheBannerIsShownOnlyWhileWantedAndRetriesStopWhenItIsNot) 
   Seconds(0.6f);
   second->HideBanner();
   EXPECT_TRUE(PluginLoads("banner", 5.0f, Now()).empty()) << "no retries for a banner nobody wants";
+}
+
+// What the UI keeps its controls out of: the banner's own rectangle (y up), only while it is on screen.
+TEST_F(NativeFixture, TheBannerCoversItsRectangleOnlyWhileItIsShown) {
+  GameAds* ads = Started();
+  const Platform::Rect topRight{1790, 950, 600, 120};
+  Ombrel::UI::IScreenCover& cover = Ombrel::UI::IScreenCover::Current();
+  EXPECT_FALSE(cover.CoveredRect());
+  ads->ShowBanner(BannerAnchor::TopRight);
+  EXPECT_FALSE(cover.CoveredRect()) << "nothing on screen while it loads";
+  Seconds(0.7f);
+  EXPECT_EQ(cover.CoveredRect(), topRight);
+  ads->HideBanner();
+  EXPECT_FALSE(cover.CoveredRect());
+  ads->ShowBanner(BannerAnchor::TopRight);
+  EXPECT_EQ(cover.CoveredRect(), topRight);
+  ads->SetHasNoAds();
+  EXPECT_FALSE(cover.CoveredRect());
+}
+
+struct ResizeCase {
+  const char* name;
+  float before;  // seconds between the show and the new screen size: 0.7 s shows it, 0.2 s leaves it loading
+};
+
+class BannerResize : public NativeFixture, public ::testing::WithParamInterface<ResizeCase> {};
+
+TEST_P(BannerResize, ANewScreenSizePlacesTheBannerAgainAtItsAnchor) {
+  GameAds* ads = Started();
+  ads->ShowBanner(BannerAnchor::TopRight);
+  Seconds(GetParam().before);
+  auto first = OverlayPlugin::Latest("banner");
+  ASSERT_TRUE(first);
+  const bool wasShown = first->visible();
+  engine->GetSystem<Platform::InputSystem>().SetScreenSize(1280, 720);
+  Seconds(0.1f);
+  const Platform::Rect placed{670, 590, 600, 120};
+  if (wasShown) {
+    EXPECT_EQ(first->state(), OverlayPlugin::State::Destroyed) << "a banner cannot move: it is loaded again";
+    EXPECT_EQ(ads->BannerCover(), placed) << "its new place stays clear while it loads";
+  }
+  Seconds(1.5f);
+  auto now = OverlayPlugin::Latest("banner");
+  ASSERT_TRUE(now);
+  EXPECT_NE(now, first);
+  EXPECT_FLOAT_EQ(now->arguments().x, 670);
+  EXPECT_FLOAT_EQ(now->arguments().y, 10);
+  EXPECT_TRUE(now->visible());
+  EXPECT_EQ(first->state(), OverlayPlugin::State::Destroyed);
+  EXPECT_EQ(OverlayPlugin::LiveCount(), 1);
+  EXPECT_EQ(ads->BannerCover(), placed);
+  Seconds(2.0f);
+  EXPECT_EQ(OverlayPlugin::Latest("banner"), now) << "placed once for the new size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BannerResize,
+                         ::testing::Values(ResizeCase{"shown", 0.7f}, ResizeCase{"stillLoading", 0.2f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NativeFixture, ABannerAtAGivenRectangleKeepsItOnANewScreen) {
+  GameAds* ads = Started();
+  ads->ShowBanner(BannerAnchor::None, Platform::Rect{100, 200, 300, 50});
+  Seconds(0.7f);
+  auto first = OverlayPlugin::Latest("banner");
+  engine->GetSystem<Platform::InputSystem>().SetScreenSize(1280, 720);
+  Seconds(1.0f);
+  EXPECT_EQ(OverlayPlugin::Latest("banner"), first);
+  EXPECT_TRUE(first->visible());
 }
 
 TEST_F(NativeFixture, NativeInterstitialRetriesUntilTheFifthFailure) {

@@ -101,13 +101,14 @@ TEST_F(GameScreenshotTest, AfterTheHandOverTheAvatarStandsAtHomeSeenFromItsOrbit
     }
   EXPECT_GT(body, 600) << "the avatar";
 
-  // The coin counter's dark panel with its yellow amount at the top left.
-  Pixel panel = At(40, 70);
+  // The coin counter's dark panel with its yellow amount at the top left of the HUD, which lies below the band the
+  // banner takes (600 x 120 at 10 px from the top right): 138 px down, scaled to the 582 px left (x 0.81).
+  Pixel panel = At(40, 180);
   EXPECT_LT(panel.r, 70);
   EXPECT_LT(panel.g, 70);
   bool yellow = false;
-  for (int y = 24; y < 80 && !yellow; ++y)
-    for (int x = 24; x < 244 && !yellow; ++x) {
+  for (int y = 158; y < 202 && !yellow; ++y)
+    for (int x = 20; x < 196 && !yellow; ++x) {
       Pixel p = At(x, y);
       yellow = p.r > 200 && p.g > 160 && p.b < 120;
     }

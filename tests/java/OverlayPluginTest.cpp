@@ -13,6 +13,8 @@
 #include "platform/sdk/java/OverlayPlugin.h"
 #include "platform/sdk/java/OverlayPluginNames.h"
 #include "platform/sdk/java/OverlayPluginScript.h"
+#include "platform/sdk/ads/AdPlaceholder.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -129,4 +131,40 @@ TEST_F(OverlayPluginTest, LiveObjectsEndWithDestroyOrTheLastReference) {
   EXPECT_EQ(OverlayPlugin::LiveCount(), before);
 }
 
+// A full-screen ad of either stand-in lies above a banner, so a banner is never drawn over one nor takes its taps.
+TEST_F(OverlayPluginTest, FullScreenAdsLieAboveTheBanner) {
+  Make("strip", 0, "none").Call("load");
+  Seconds(0.6f);
+  Java().show();
+  JavaObject full(OverlayPluginNames::kOverlayPlugin, *recorder, std::string("full"), int64_t{0}, 0.0f, 0.0f, 1280.0f,
+                  720.0f, std::string("medium"), std::string("landscape"), std::string("inter"), 0.0f, 20.0f, 20.0f,
+                  0.0f, true);
+  auto& fullScreen = static_cast<OverlayPlugin&>(*full.instance());
+  fullScreen.load();
+  Seconds(0.6f);
+  const Platform::Vector2 onBanner{300.0f, 660.0f};
+  auto& events = engine->GetSystem<Platform::EventSystem>();
+  auto topAt = [&] { return events.Raycast(onBanner).gameObject.get(); };
+  EXPECT_EQ(topAt(), Java().view().adButton()->gameObject());
+
+  fullScreen.show();
+  Seconds(0.1f);
+  EXPECT_EQ(topAt(), fullScreen.view().adButton()->gameObject()) << "shown after the banner";
+  fullScreen.hide();
+  Java().hide();
+  Java().show();  // the banner drawn anew, later than the full-screen ad was
+  fullScreen.show();
+  Seconds(0.1f);
+  EXPECT_EQ(topAt(), fullScreen.view().adButton()->gameObject()) << "whichever came first";
+
+  fullScreen.hide();
+  const int placeholder = AdPlaceholder::Show("Ad: interstitial unit", [] {});
+  Seconds(0.1f);
+  Platform::GameObject* hit = topAt();
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "Panel") << "the ad network's full-screen placeholder";
+  AdPlaceholder::Hide(placeholder);
+}
+
 }  // namespace
+

@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThreadDispatcher.h"
+#include "platform/input/InputSystem.h"
 #include "platform/sdk/ads/AdPlaceholder.h"
 #include "platform/sdk/ads/InterstitialAd.h"
 #include "platform/sdk/ads/MobileAds.h"
@@ -108,6 +109,32 @@ TEST_F(SdkFixture, EarlyCloseAndShowFailureAndDestroyWhileShown) {
   EXPECT_EQ(events, (std::vector<std::string>{"failed 1", "closed 0"}));
   EXPECT_EQ(AdPlaceholder::shownCount(), 0);
   EXPECT_EQ(AdNetwork::liveAds(), 2) << "two ads were never destroyed";
+}
+
+// The placeholder's close control, pressed as a finger would, ends the show at once: closed, no reward not yet given.
+TEST_F(SdkFixture, ThePlaceholdersCloseControlEndsTheShowBeforeItsReward) {
+  MobileAds::RaiseAdEventsOnMainThread(true);
+  std::shared_ptr<RewardedAd> ad;
+  RewardedAd::Load("r", AdRequest{}, [&](std::shared_ptr<RewardedAd> a, const AdError*) { ad = a; });
+  Seconds(0.6f);
+  ASSERT_TRUE(ad);
+  std::vector<std::string> events;
+  ad->OnAdFullScreenContentClosed.Add([&] { events.push_back("closed"); });
+  ad->Show([&](const Reward&) { events.push_back("reward"); });
+  Seconds(1.0f);
+  ASSERT_EQ(AdPlaceholder::shownCount(), 1);
+  // Its centre: kCloseInset in from the top-right corner of the 1280 x 720 screen, y up.
+  const float middle = AdPlaceholder::kCloseInset + AdPlaceholder::kCloseSize * 0.5f;
+  const Platform::Vector2 close{1280.0f - middle, 720.0f - middle};
+  auto& input = engine->GetSystem<Platform::InputSystem>();
+  input.PressFinger(0, close);
+  Seconds(0.1f);
+  input.ReleaseFinger(0, close);
+  Seconds(0.1f);
+  EXPECT_EQ(events, std::vector<std::string>{"closed"});
+  EXPECT_EQ(AdPlaceholder::shownCount(), 0);
+  Seconds(6.0f);
+  EXPECT_EQ(events, std::vector<std::string>{"closed"}) << "neither the reward nor a second close comes later";
 }
 
 TEST_F(SdkFixture, InitialisationAnswersOnceOrThrowsAtOnce) {

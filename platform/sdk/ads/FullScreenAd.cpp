@@ -54,7 +54,11 @@ void FullScreenAd::ShowContent(std::function<void()> onReward) {
   AdNetwork::Answer(0.0f, [self] {
     if (self->destroyed_) return;
     AdNetwork::PauseApplication();
-    self->placeholder_ = AdPlaceholder::Show("Ad: " + self->format_ + " " + self->unitId_);
+    // The player may close it before its time, as on a device: a reward not earned by then is not given.
+    std::weak_ptr<FullScreenAd> weak = self;
+    self->placeholder_ = AdPlaceholder::Show("Ad: " + self->format_ + " " + self->unitId_, [weak] {
+      if (auto ad = weak.lock()) ad->Close();
+    });
     self->OnAdPaid.Invoke(AdValue{AdValue::PrecisionType::Precise, self->script_.paidMicros, self->script_.currency});
   });
   bool early = outcome_ == AdOutcome::EarlyClose;

@@ -2,8 +2,10 @@
 // One loaded full-screen ad of the simulated network (app-open, interstitial or rewarded). Made only by a format's
 // static Load and held by shared pointer. It can show once. A show follows the outcome its load drew (AdScript): the
 // application is paused and the placeholder drawn, the paid event raised, then (rewarded) the reward and the close,
-// which removes the placeholder and resumes the application; or the failed-to-show event. Destroy ends it at any
-// point: nothing more is raised and a shown placeholder goes. Events are raised where AdNetwork raises answers.
+// which removes the placeholder and resumes the application; or the failed-to-show event. A tap on the
+// placeholder's close control closes it at once, as the scripted close would, and a reward not yet given is not
+// given. Destroy ends it at any point: nothing more is raised and a shown placeholder goes. Events are raised where
+// AdNetwork raises answers.
 #include <functional>
 #include <memory>
 #include <string>

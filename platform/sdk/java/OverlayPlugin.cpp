@@ -179,7 +179,7 @@ void OverlayPlugin::show() {
             ", quit " + a.quitType);
   std::weak_ptr<OverlayPlugin> weak = weak_from_this();
   view_.Show({a.x, a.y, a.width, a.height, "AD  " + a.unitId + "  [" + a.templateName + "]", a.quitType != "none",
-              a.paddingTop, a.paddingEnd},
+              a.templateName == OverlayPluginNames::kBannerTemplate, a.paddingTop, a.paddingEnd},
              [weak] { if (auto self = weak.lock()) self->Click(); },
              [weak] { if (auto self = weak.lock()) self->Close(); });
   Impression();

@@ -8,5 +8,7 @@ inline constexpr const char* kOverlayPlugin = "com.hoardmania.plugins.zeltonativ
 inline constexpr const char* kOverlayPluginCallback = "com.hoardmania.plugins.zeltonativeads.OverlayPluginCallback";
 inline constexpr const char* kLoadError = "com.hoardmania.plugins.zeltonativeads.OverlayLoadError";
 inline constexpr const char* kPaidValue = "com.hoardmania.plugins.zeltonativeads.OverlayPaidValue";
+// The layout template of a banner strip.
+inline constexpr const char* kBannerTemplate = "banner";
 
 }  // namespace Platform::Sdk::OverlayPluginNames

@@ -43,7 +43,8 @@ void OverlayPluginView::Show(const OverlayPluginLayout& layout, std::function<vo
   if (Engine::currentOrNull() == nullptr) return;
   GameObject* root = GameObject::Create("OverlayPluginView");
   RectTransform::Ensure(root);
-  root->AddComponent<Canvas>()->SetSortingOrder(OverlayPluginTuning::kSortingOrder);
+  root->AddComponent<Canvas>()->SetSortingOrder(layout.banner ? OverlayPluginTuning::kBannerSortingOrder
+                                                              : OverlayPluginTuning::kSortingOrder);
   SceneManager::DontDestroyOnLoad(root);
   root_ = root;
 

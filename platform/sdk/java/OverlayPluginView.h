@@ -1,6 +1,7 @@
 #pragma once
 // What the native-overlay plugin stand-in draws: a panel at (x, y, width, height) in screen pixels with the origin at
-// the top left, on an overlay canvas of its own above everything the game draws, kept across scene changes. Tapping
+// the top left, on an overlay canvas of its own above everything the game draws (a banner under the full-screen ads
+// of both stand-ins, every other overlay above them), kept across scene changes. Tapping
 // the panel calls onClick; with a close control (every quit type but "none") a button in the panel's top-right
 // corner, moved in by the top and end insets, calls onClose. Nothing is drawn without an engine. Main thread only.
 #include <functional>
@@ -16,6 +17,7 @@ struct OverlayPluginLayout {
   float x = 0, y = 0, width = 0, height = 0;
   std::string label;
   bool closeControl = false;
+  bool banner = false;
   float insetTop = 0, insetEnd = 0;
 };
 
