@@ -14,7 +14,9 @@
 #include "platform/sdk/java/OverlayPluginNames.h"
 #include "platform/sdk/java/OverlayPluginScript.h"
 #include "platform/sdk/ads/AdPlaceholder.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -164,6 +166,32 @@ TEST_F(OverlayPluginTest, FullScreenAdsLieAboveTheBanner) {
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->name(), "Panel") << "the ad network's full-screen placeholder";
   AdPlaceholder::Hide(placeholder);
+}
+
+// Loaded for a larger window than it is shown in, a full-screen ad still keeps its close control on the screen.
+TEST_F(OverlayPluginTest, AFullScreenAdShownAfterTheWindowShrankKeepsItsCloseOnScreen) {
+  JavaObject full(OverlayPluginNames::kOverlayPlugin, *recorder, std::string("full"), int64_t{0}, 0.0f, 0.0f, 1280.0f,
+                  720.0f, std::string("medium"), std::string("landscape"), std::string("inter"), 0.0f, 20.0f, 20.0f,
+                  0.0f, true);
+  auto& ad = static_cast<OverlayPlugin&>(*full.instance());
+  ad.load();
+  Seconds(0.6f);
+  engine->GetSystem<Platform::InputSystem>().SetScreenSize(800, 600);
+  ad.show();
+  Seconds(0.1f);
+  ASSERT_NE(ad.view().closeButton(), nullptr);
+  Platform::Vector3 c[4];
+  ad.view().closeButton()->GetComponent<Platform::RectTransform>()->GetWorldCorners(c);
+  EXPECT_LE(c[2].x, 800.0f);
+  EXPECT_LE(c[2].y, 600.0f);
+  EXPECT_GE(c[0].x, 0.0f);
+  const Platform::Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+  auto& input = engine->GetSystem<Platform::InputSystem>();
+  input.PressFinger(0, centre);
+  Seconds(0.1f);
+  input.ReleaseFinger(0, centre);
+  Seconds(0.1f);
+  EXPECT_FALSE(ad.visible()) << "its close control closes it";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/sdk/java/OverlayPluginView.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/Screen.h"
 #include "platform/sdk/java/OverlayPluginTuning.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -48,7 +51,13 @@ void OverlayPluginView::Show(const OverlayPluginLayout& layout, std::function<vo
   SceneManager::DontDestroyOnLoad(root);
   root_ = root;
 
-  RectTransform* panel = TopLeftRect("Ad", root->transform(), layout.x, layout.y, layout.width, layout.height);
+  // A full-screen ad loaded before the window changed size still ends at the screen's edges, its close control on it.
+  float width = layout.width, height = layout.height;
+  if (!layout.banner) {
+    width = std::min(width, static_cast<float>(Screen::width()) - layout.x);
+    height = std::min(height, static_cast<float>(Screen::height()) - layout.y);
+  }
+  RectTransform* panel = TopLeftRect("Ad", root->transform(), layout.x, layout.y, width, height);
   panel->gameObject()->AddComponent<Image>()->SetColor(Color{0.1f, 0.16f, 0.3f, 1.0f});
   auto* ad = panel->gameObject()->AddComponent<Button>();
   ad->onClick.Add(std::move(onClick));
@@ -57,7 +66,7 @@ void OverlayPluginView::Show(const OverlayPluginLayout& layout, std::function<vo
 
   if (!layout.closeControl) return;
   const float size = OverlayPluginTuning::kCloseSize;
-  RectTransform* close = TopLeftRect("Close", panel->transform(), layout.width - layout.insetEnd - size,
+  RectTransform* close = TopLeftRect("Close", panel->transform(), width - layout.insetEnd - size,
                                      layout.insetTop, size, size);
   close->gameObject()->AddComponent<Image>()->SetColor(Color{0.0f, 0.0f, 0.0f, 0.8f});
   auto* button = close->gameObject()->AddComponent<Button>();

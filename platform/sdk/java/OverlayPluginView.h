@@ -1,7 +1,8 @@
 #pragma once
 // What the native-overlay plugin stand-in draws: a panel at (x, y, width, height) in screen pixels with the origin at
 // the top left, on an overlay canvas of its own above everything the game draws (a banner under the full-screen ads
-// of both stand-ins, every other overlay above them), kept across scene changes. Tapping
+// of both stand-ins, every other overlay above them), kept across scene changes; an overlay other than a banner is
+// cut at the screen's right and bottom edges as they are when it is shown. Tapping
 // the panel calls onClick; with a close control (every quit type but "none") a button in the panel's top-right
 // corner, moved in by the top and end insets, calls onClose. Nothing is drawn without an engine. Main thread only.
 #include <functional>
