@@ -57,6 +57,12 @@ class OverlayPluginTest : public ::testing::Test {
                         "banner", "landscape", quit, 0.0f, 20.0f, 20.0f, 0.0f, true);
     return plugin;
   }
+  // A second plugin object, as the kit makes for a full-screen ad on a 1280 x 720 screen.
+  JavaObject FullScreen() {
+    return JavaObject(OverlayPluginNames::kOverlayPlugin, *recorder, std::string("full"), int64_t{0}, 0.0f, 0.0f,
+                      1280.0f, 720.0f, std::string("medium"), std::string("landscape"), std::string("inter"), 0.0f,
+                      20.0f, 20.0f, 0.0f, true);
+  }
   OverlayPlugin& Java() { return static_cast<OverlayPlugin&>(*plugin.instance()); }
   void Seconds(float s) { engine->Step(0.1f, static_cast<int>(s * 10.0f + 0.5f)); }
 
@@ -138,9 +144,7 @@ TEST_F(OverlayPluginTest, FullScreenAdsLieAboveTheBanner) {
   Make("strip", 0, "none").Call("load");
   Seconds(0.6f);
   Java().show();
-  JavaObject full(OverlayPluginNames::kOverlayPlugin, *recorder, std::string("full"), int64_t{0}, 0.0f, 0.0f, 1280.0f,
-                  720.0f, std::string("medium"), std::string("landscape"), std::string("inter"), 0.0f, 20.0f, 20.0f,
-                  0.0f, true);
+  JavaObject full = FullScreen();
   auto& fullScreen = static_cast<OverlayPlugin&>(*full.instance());
   fullScreen.load();
   Seconds(0.6f);
@@ -170,9 +174,7 @@ TEST_F(OverlayPluginTest, FullScreenAdsLieAboveTheBanner) {
 
 // Loaded for a larger window than it is shown in, a full-screen ad still keeps its close control on the screen.
 TEST_F(OverlayPluginTest, AFullScreenAdShownAfterTheWindowShrankKeepsItsCloseOnScreen) {
-  JavaObject full(OverlayPluginNames::kOverlayPlugin, *recorder, std::string("full"), int64_t{0}, 0.0f, 0.0f, 1280.0f,
-                  720.0f, std::string("medium"), std::string("landscape"), std::string("inter"), 0.0f, 20.0f, 20.0f,
-                  0.0f, true);
+  JavaObject full = FullScreen();
   auto& ad = static_cast<OverlayPlugin&>(*full.instance());
   ad.load();
   Seconds(0.6f);
