@@ -15,7 +15,9 @@ using namespace Platform;
 
 namespace {
 
-Rect Between(Vector2 min, Vector2 max) { return {min.x, min.y, std::max(0.0f, max.x - min.x), std::max(0.0f, max.y - min.y)}; }
+Rect Between(Vector2 min, Vector2 max) {
+  return {min.x, min.y, std::max(0.0f, max.x - min.x), std::max(0.0f, max.y - min.y)};
+}
 
 Rect Inset(const Rect& r, float by) {
   return Between({r.xMin() + by, r.yMin() + by}, {r.xMax() - by, r.yMax() - by});

@@ -31,7 +31,7 @@ namespace WindowTest {
 using namespace Platform;
 namespace fs = std::filesystem;
 
-struct GameWindowDriver::Run_ {
+struct GameWindowDriver::State {
   fs::path dir;
   std::unique_ptr<Sdl::GameWindow> window;
   std::unique_ptr<Engine> engine;
@@ -71,7 +71,7 @@ bool GameWindowDriver::Available() {
   return display != nullptr && *display != '\0' && Sdl::SdlWindow::DisplayAvailable();
 }
 
-GameWindowDriver::GameWindowDriver(Options options) : run_(std::make_unique<Run_>()) {
+GameWindowDriver::GameWindowDriver(Options options) : run_(std::make_unique<State>()) {
   run_->dir = fs::temp_directory_path() / ("hm-window-" + std::to_string(::getpid()) + "-" +
                                            std::to_string(reinterpret_cast<uintptr_t>(run_.get())));
   fs::remove_all(run_->dir);

@@ -98,8 +98,8 @@ class GameWindowDriver {
   Platform::Engine& engine();
 
  private:
-  struct Run_;
-  std::unique_ptr<Run_> run_;
+  struct State;
+  std::unique_ptr<State> run_;
 };
 
 }  // namespace WindowTest
