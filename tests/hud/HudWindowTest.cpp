@@ -42,7 +42,10 @@ class WindowWithBanner : public ::testing::TestWithParam<WindowSize> {
  protected:
   void SetUp() override {
     if (!GameWindowDriver::Available()) GTEST_SKIP() << "no display";
-    game = std::make_unique<GameWindowDriver>(GameWindowDriver::Options{GetParam().width, GetParam().height});
+    GameWindowDriver::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    game = std::make_unique<GameWindowDriver>(options);
     ASSERT_TRUE(game->RunUntilPlaying());
     ASSERT_TRUE(game->RunUntilBannerShown());
     banner = *game->BannerRect();

@@ -133,7 +133,9 @@ TEST_P(CoverFitterPlace, TheWindowEndsOnScreenAndClearOfTheBanner) {
   const Rect placed = OnScreen(window);
   const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
   EXPECT_TRUE(Inside(placed, screen)) << placed.x << ", " << placed.y << " " << placed.width << " x " << placed.height;
-  if (cover.rect) EXPECT_FALSE(placed.Overlaps(*cover.rect));
+  if (cover.rect) {
+    EXPECT_FALSE(placed.Overlaps(*cover.rect));
+  }
   EXPECT_EQ(placed != designed, c.moves);
 }
 
