@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "state/GameData.h"
 #include "ui/BillboardUI.h"
+#include "ui/GameView.h"
 #include "ui/UICanvasInfo.h"
 #include "world/HouseController.h"
 #include "world/SlotController.h"
@@ -107,6 +108,11 @@ int main(int argc, char** argv) {
     second->txtIncome->SetText(kColouredWord);
     side << "house " << ScreenBox(*camera, *house->txtHouseName->rectTransform()) << "\n";
     side << "slot " << ScreenBox(*camera, *second->txtIncome->rectTransform()) << "\n";
+    // The house-entry alert comes and goes with the rivals; lying over a label, it would hide what is looked at.
+    if (Ombrel::GameView* hud = Ombrel::GameView::Get()) {
+      if (hud->panelAlertRed) hud->panelAlertRed->SetActive(false);
+      if (hud->txtAlert) hud->txtAlert->gameObject()->SetActive(false);
+    }
   } else {
     camera = TakeOverCamera(*house, {0.5f, 3.2f, -2.35f}, {3.5f, 0.3f, -2.35f});
     for (SlotController* slot : {first, second})

@@ -111,8 +111,12 @@ TEST_P(HudWindow, EveryHudButtonDoesItsActionWithTheBannerShowing) {
   ASSERT_TRUE(game->Click("BtnHideCharacter"));
 
   const Platform::Vector3 home = Ombrel::Building::HouseController::GetPlayerHouse()->GetPosback();
-  game->HoldKey(Key::W, 1.5);
-  ASSERT_GT(Platform::Vector3::Distance(Avatar().transform()->position(), home), 1.0f) << "W walks the avatar";
+  // Away from home first, whichever way the walls leave open.
+  for (Key key : {Key::W, Key::A, Key::S, Key::D}) {
+    if (Platform::Vector3::Distance(Avatar().transform()->position(), home) > 1.0f) break;
+    game->HoldKey(key, 1.0);
+  }
+  ASSERT_GT(Platform::Vector3::Distance(Avatar().transform()->position(), home), 1.0f) << "the keys walk the avatar";
   ExpectReachable("BtnBackHouse");
   ASSERT_TRUE(game->Click("BtnBackHouse"));
   game->Run(0.3);
