@@ -32,6 +32,11 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int3
   return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, nullptr);
 }
 
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                         int32_t layerMask, QueryTriggerInteraction triggers, int asLayer) {
+  return PhysicsWorld::Get().SphereCast(origin, radius, direction, maxDistance, {layerMask, triggers, asLayer}, hit);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int32_t layerMask) {
   return PhysicsWorld::Get().OverlapSphere(position, radius, layerMask);
 }

@@ -13,6 +13,7 @@
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Vector3.h"
+#include "platform/physics/QueryTriggerInteraction.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace Platform {
@@ -30,6 +31,15 @@ class Physics {
                       int32_t layerMask = DefaultRaycastLayers);
   static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                       int32_t layerMask = DefaultRaycastLayers);
+  // The first collider a sphere of `radius` meets when it is swept from `origin` along `direction` for maxDistance;
+  // hit.distance is how far its centre travelled, hit.point and hit.normal are the contact. A sphere that already
+  // touches a collider where it starts reports it at distance 0. False for a zero direction, a non-positive
+  // distance or a non-positive radius. With asLayer at 0 or above the sphere only meets what a solid collider on
+  // that layer would touch: pairs the layer matrix ignores, and colliders whose excluded layers hold asLayer, are
+  // passed through.
+  static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                         float maxDistance = Mathf::Infinity, int32_t layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide, int asLayer = -1);
   // Every collider touching or inside the sphere, each once, ordered by instance id (creation order).
   static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int32_t layerMask = AllLayers);
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldImpl.h"
 
@@ -40,6 +41,26 @@ struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
   int32_t mask;
+  const WorldImpl& world;
+  ColliderEntry* hitCollider = nullptr;
+};
+
+// The nearest collider a swept sphere meets that the filter lets it meet; a compound body is tested child by child,
+// each by its own layer.
+struct NearestSweep final : btCollisionWorld::ClosestConvexResultCallback {
+  NearestSweep(const btVector3& from, const btVector3& to, const PhysicsWorld::SweepFilter& filter,
+               const WorldImpl& world)
+      : ClosestConvexResultCallback(from, to), filter(filter), world(world) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return SeenByQuery(proxy, filter.layerMask); }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderEntry* e = world.ColliderOf(r.m_hitCollisionObject, child);
+    if (e == nullptr || !filter.Meets(*e->collider, e->layer) || r.m_hitFraction > m_closestHitFraction)
+      return m_closestHitFraction;
+    hitCollider = e;
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+  const PhysicsWorld::SweepFilter& filter;
   const WorldImpl& world;
   ColliderEntry* hitCollider = nullptr;
 };
@@ -124,6 +145,42 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     hit->distance = ray.m_closestHitFraction * length;
     hit->collider = e->collider;
   }
+  return true;
+}
+
+bool PhysicsWorld::SweepFilter::Meets(const Collider& collider, int layer) const {
+  if (!LayerInMask(layer, layerMask)) return false;
+  if (triggers == QueryTriggerInteraction::Ignore && collider.isTrigger()) return false;
+  if (asLayer < 0 || asLayer >= 32) return true;
+  return !Physics::GetIgnoreLayerCollision(layer, asLayer) && (collider.excludeLayers() & (int32_t(1) << asLayer)) == 0;
+}
+
+// A sphere starting in contact would be missed by Bullet's sweep against some shapes (a triangle mesh); the overlap
+// test answers that case first, the lowest instance id among the colliders touched.
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                              const SweepFilter& filter, RaycastHit& hit) {
+  const Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return false;
+  for (Collider* touching : OverlapSphere(origin, radius, filter.layerMask)) {
+    if (!filter.Meets(*touching, touching->gameObject()->layer())) continue;
+    hit.point = origin;
+    hit.normal = -dir;
+    hit.distance = 0.0f;
+    hit.collider = touching;
+    return true;
+  }
+  const float length = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + dir * length);
+  NearestSweep sweep(from, to, filter, *impl_);
+  btSphereShape sphere(radius);
+  impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                               btTransform(btQuaternion::getIdentity(), to), sweep);
+  if (!sweep.hasHit() || sweep.hitCollider == nullptr) return false;
+  hit.point = FromBt(sweep.m_hitPointWorld);
+  hit.normal = FromBt(sweep.m_hitNormalWorld.normalized());
+  hit.distance = sweep.m_closestHitFraction * length;
+  hit.collider = sweep.hitCollider->collider;
   return true;
 }
 

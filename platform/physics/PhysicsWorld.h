@@ -16,6 +16,7 @@
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Vector3.h"
+#include "platform/physics/QueryTriggerInteraction.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace Platform {
@@ -38,6 +39,15 @@ class PhysicsWorld final : public EngineSystem {
   void OnPhysicsStep(float dt) override;
 
   bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask, RaycastHit* hit);
+  // Which colliders a sweep may meet (see Physics::SphereCast).
+  struct SweepFilter {
+    int32_t layerMask;
+    QueryTriggerInteraction triggers;
+    int asLayer;
+    bool Meets(const Collider& collider, int layer) const;
+  };
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const SweepFilter& filter,
+                  RaycastHit& hit);
   std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, int32_t layerMask);
 
   size_t colliderCount() const;

@@ -59,6 +59,44 @@ TEST_F(Queries, RaycastFindsTheNearestSurfaceOfTheMask) {
   }
 }
 
+// A sphere of radius 0.5 stops where its surface meets the first collider; triggers and colliders that let the
+// given layer through are passed only when asked.
+TEST_F(Queries, SphereCastStopsWhereTheSphereFirstTouches) {
+  const int32_t all = Physics::AllLayers;
+  using Q = QueryTriggerInteraction;
+  GameObject* gate = Box("gate", {0, 1, 5}, {4, 2, 0.2f}, "Default");
+  gate->GetComponent<BoxCollider>()->SetExcludeLayers(LayerMask::GetMask({"Player"}));
+  const int player = LayerMask::NameToLayer("Player");
+  struct Case {
+    const char* what;
+    Vector3 origin, direction;
+    float distance;
+    Q triggers;
+    int asLayer;
+    const char* hit;  // nullptr: no hit
+    float at;
+  };
+  const Case cases[] = {
+      {"down onto the floor", {0, 5, 0}, {0, -1, 0}, 10, Q::Collide, -1, "floor", 4.5f},
+      {"sideways into the box", {0, 1, 0}, {1, 0, 0}, 10, Q::Collide, -1, "npc", 3.5f},
+      {"a trigger is met", {0, 1, 0}, {-1, 0, 0}, 10, Q::Collide, -1, "zone", 3.5f},
+      {"a trigger is passed", {0, 1, 0}, {-1, 0, 0}, 10, Q::Ignore, -1, nullptr, 0},
+      {"a gate stops the sphere", {0, 1, 0}, {0, 0, 1}, 10, Q::Ignore, -1, "gate", 4.4f},
+      {"the gate lets the player's layer through", {0, 1, 0}, {0, 0, 1}, 10, Q::Ignore, player, nullptr, 0},
+      {"touching where it starts", {0, 0.3f, -3}, {0, 0, -1}, 10, Q::Ignore, -1, "floor", 0},
+      {"too short", {0, 5, 0}, {0, -1, 0}, 4, Q::Collide, -1, nullptr, 0},
+      {"a zero direction", {0, 5, 0}, {0, 0, 0}, 10, Q::Collide, -1, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    const bool got = Physics::SphereCast(c.origin, 0.5f, c.direction, hit, c.distance, all, c.triggers, c.asLayer);
+    ASSERT_EQ(got, c.hit != nullptr) << c.what;
+    if (!got) continue;
+    EXPECT_EQ(hit.collider->gameObject()->name(), c.hit) << c.what;
+    EXPECT_NEAR(hit.distance, c.at, 0.02f) << c.what;
+  }
+}
+
 TEST_F(Queries, RaycastSeesACompoundChildAndItsBody) {
   GameObject* root = GameObject::Create("root");
   root->transform()->SetPosition({0, 5, 8});
