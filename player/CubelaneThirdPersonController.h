@@ -139,6 +139,7 @@ class CubelaneThirdPersonController : public Platform::CubelaneCharacterControll
   void SetAnimatorBool(const std::string& name, bool value) override;
   void PlayJumpSound() override;
   void PlayCustomSound(const std::string& clip) override;
+  void OnCameraCloseToBody(bool close) override;
 
  private:
   std::vector<Platform::Animator*> Animators();

@@ -12,11 +12,12 @@ namespace Ombrel::Character {
 
 namespace {
 
-// First person leaves out the player's own body parts; a hidden character leaves out its whole body, in either mode.
+// First person, and an orbit camera a wall has pushed up against the head, leave out the player's own body parts; a
+// hidden character leaves out its whole body, in either mode.
 void ApplyCulling(CubelaneThirdPersonController& player, bool firstPerson) {
   if (!player.m_Camera) return;
   int32_t mask = Platform::LayerMask::Everything;
-  if (firstPerson) mask &= ~Platform::LayerMask::GetMask({"NoneBody"});
+  if (firstPerson || player.cameraCloseToBody()) mask &= ~Platform::LayerMask::GetMask({"NoneBody"});
   if (player.isHideCharacter) mask &= ~Platform::LayerMask::GetMask({"NoneBody", "Body"});
   player.m_Camera->SetCullingMask(mask);
 }
@@ -48,6 +49,10 @@ void CubelaneThirdPersonController::OnChangeFirstCamera() {
   ApplyCulling(*this, firstPerson);
   movingTurnSpeed = firstPerson ? Tuning::kFirstPersonMovingTurnSpeed : Tuning::kThirdPersonMovingTurnSpeed;
   stationaryTurnSpeed = Tuning::kStationaryTurnSpeed;
+}
+
+void CubelaneThirdPersonController::OnCameraCloseToBody(bool /*close*/) {
+  ApplyCulling(*this, playerCamera && playerCamera->IsFirst());
 }
 
 void CubelaneThirdPersonController::OnHideCharacter() {

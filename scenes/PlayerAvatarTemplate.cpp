@@ -1,8 +1,12 @@
 #include "scenes/PlayerAvatarTemplate.h"
 
+#include <string_view>
+
 #include "platform/anim/Animator.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerTable.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -32,12 +36,21 @@ GameObject* Marker(Transform* parent, const char* name, Vector3 localPosition, b
   return marker;
 }
 
+// What the orbit camera stops in front of: the city's walls, floors and voxels and every house's gates. Characters
+// (the avatar, rivals, bots, pets) are on none of these layers, so the camera looks through them.
+int32_t CameraWalls() {
+  int32_t mask = LayerMask::GetMask({"Default", "Voxel", "Floor"});
+  for (const LayerTable::Layer& layer : LayerTable::layers)
+    if (std::string_view(layer.name).rfind("House", 0) == 0) mask |= int32_t(1) << layer.index;
+  return mask;
+}
+
 Camera* OrbitCamera(Transform* parent) {
   GameObject* go = GameObject::Create("Main Camera", parent);
   go->SetTag("MainCamera");
   auto* camera = go->AddComponent<Camera>();
   camera->SetFieldOfView(60.0f);
-  camera->SetNearClipPlane(0.2f);
+  camera->SetNearClipPlane(0.1f);  // a short reach past the eye lets the camera come close to walls without cutting them
   camera->SetFarClipPlane(300.0f);
   return camera;
 }
@@ -101,6 +114,7 @@ GameObject* PlayerAvatarTemplate::Build(const Settings& s) {
   controller->stationaryTurnSpeed = 540.0f;
   controller->cameraDistance = s.cameraDistance;
   controller->cameraPitch = s.cameraPitch;
+  controller->cameraBlockingLayers = CameraWalls();
   controller->jumpSound = Ombrel::Data::SoundRef{"jump"};
   controller->m_Camera = OrbitCamera(t);
 

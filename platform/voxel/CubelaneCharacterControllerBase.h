@@ -23,10 +23,17 @@
 // on the ground found below instead of letting it fall through.
 // Camera (LateUpdate): m_Camera orbits a pivot cameraPivotHeight above the character at cameraDistance (clamped to
 // [minCameraDistance, maxCameraDistance]); mouseX turns it by orbitDegreesPerUnit degrees per unit, mouseY tilts it
-// within [minPitch, maxPitch]. A solid collider on the layers "Default", "Voxel" or "Floor" between the pivot and the
-// camera brings the camera in front of it (trigger volumes are looked through).
+// within [minPitch, maxPitch]. A solid collider on cameraBlockingLayers (0: "Default", "Voxel" and "Floor") between
+// the pivot and the camera brings the camera in front of it, so far that no corner of its near plane reaches into the
+// collider; trigger volumes, colliders on other layers (characters) and colliders the character itself passes (its
+// layer in their excluded layers) are looked through. The camera never comes
+// into the character's capsule: where a wall leaves no room behind it, the camera rises over the capsule's top.
+// Nearer than 1.2 m to the pivot the body would fill the view: OnCameraCloseToBody(true) is called once when the
+// camera comes that near, OnCameraCloseToBody(false) once when it leaves.
 // MoveTo places the character at once: its transform and, when it has one, its Rigidbody (velocity kept).
 // Main thread only.
+#include <cstdint>
+
 #include "platform/anim/Animator.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
@@ -68,6 +75,7 @@ class CubelaneCharacterControllerBase : public Behaviour {
   float maxPitch = 70.0f;
   float cameraYaw = 0.0f;
   float cameraPitch = 20.0f;
+  int32_t cameraBlockingLayers = 0;
 
   // Parts, fetched from the own object when empty.
   Handle<Rigidbody> rb;
@@ -76,6 +84,7 @@ class CubelaneCharacterControllerBase : public Behaviour {
   Handle<Animator> animatorModel;
 
   bool isGrounded() const { return grounded_; }
+  bool cameraCloseToBody() const { return cameraCloseToBody_; }
   float forwardAmount() const { return forwardAmount_; }
   float turnAmount() const { return turnAmount_; }
 
@@ -101,6 +110,7 @@ class CubelaneCharacterControllerBase : public Behaviour {
   virtual void SetAnimatorBool(const std::string& name, bool value);
   virtual void PlayJumpSound() {}
   virtual void PlayCustomSound(const std::string& /*clip*/) {}
+  virtual void OnCameraCloseToBody(bool /*close*/) {}
 
   CubelaneInputController* Input() const;
   // Starts a jump: leaves the ground at jumpPower and plays the jump sound.
@@ -116,6 +126,9 @@ class CubelaneCharacterControllerBase : public Behaviour {
   void ApplyGroundDrag();
   void WriteAnimator();
   void OrbitCamera();
+  Vector3 CameraPlace(const Camera& camera, Vector3 back) const;
+  int32_t CameraBlockingMask() const;
+  bool InsideCapsule(Vector3 point, float clearance) const;
   Vector3 CameraRelativeMove() const;
 
   bool grounded_ = false;
@@ -123,6 +136,7 @@ class CubelaneCharacterControllerBase : public Behaviour {
   float airTime_ = 0.0f;
   float forwardAmount_ = 0.0f;
   float turnAmount_ = 0.0f;
+  bool cameraCloseToBody_ = false;
   bool initCustomDone_ = false;
   Handle<Behaviour> environment_;  // whose OnInitialized we wait for
   EventToken initToken_ = 0;

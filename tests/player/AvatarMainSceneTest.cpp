@@ -3,7 +3,9 @@
 
 #include "npc/NPCManager.h"
 #include "npc/behavior_tree/NPCBlackboard.h"
+#include "platform/engine/Mathf.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/Physics.h"
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "player/CubelaneThirdPersonController.h"
 #include "player/GameInputView.h"
@@ -187,6 +189,56 @@ TEST_F(AvatarMainSceneTest, TheAvatarClaimsStealsIsThrownOutStealsAgainMergesAnd
   EXPECT_EQ(avatar->fashion->currentData->GetId(), "item_ninja");
   ASSERT_NE(avatar->GetCurrentEquip(), nullptr);
   EXPECT_EQ(avatar->GetCurrentEquip()->gameObject()->name(), "item_sword");
+}
+
+// The avatar walks among the city's rivals, bots and walls to three rival houses and back home: at every frame its
+// camera is outside its capsule and no wall stands between the camera and the pivot it looks at.
+class AvatarCameraWalkTest : public AvatarMainSceneTest {
+ protected:
+  void SetUp() override {
+    MainSceneFixture::SetUp();
+    auto* env = Platform::CubelaneEnvironment::instance();
+    ASSERT_NE(env, nullptr);
+    input = env->gameObject()->AddComponent<ScriptedInput>();
+    env->SetInputController(input);
+    avatar = CubelaneThirdPersonController::instance();
+    ASSERT_NE(avatar, nullptr);
+  }
+  // Counts the frames whose camera is inside the capsule or behind a wall.
+  void Check() {
+    ++frames;
+    const Vector3 eye = avatar->m_Camera->transform()->position();
+    const Vector3 feet = Position();
+    const float radius = avatar->capsule->radius();
+    const Vector3 low = feet + Vector3::up() * radius;
+    const Vector3 high = feet + Vector3::up() * (avatar->capsule->height() - radius);
+    const float t = Platform::Mathf::Clamp01(Vector3::Dot(eye - low, high - low) / (high - low).sqrMagnitude());
+    if ((eye - (low + (high - low) * t)).magnitude() <= radius) ++inside;
+    const Vector3 pivot = feet + Vector3::up() * avatar->cameraPivotHeight;
+    Platform::RaycastHit hit;
+    if (Platform::Physics::SphereCast(eye, 0.01f, pivot - eye, hit, (pivot - eye).magnitude(),
+                                      avatar->cameraBlockingLayers, Platform::QueryTriggerInteraction::Ignore,
+                                      avatar->gameObject()->layer()))
+      ++hidden;
+  }
+  int frames = 0, inside = 0, hidden = 0;
+};
+
+TEST_F(AvatarCameraWalkTest, TheCameraStaysOutOfTheAvatarAndInFrontOfWallsAlongAWalk) {
+  std::vector<HouseController*> rivals = HouseController::GetAllHouse(false);
+  ASSERT_GE(rivals.size(), 3u);
+  HouseController* home = HouseController::GetPlayerHouse();
+  std::vector<Vector3> goals;
+  for (size_t i = 0; i < 3; ++i) goals.push_back(rivals[i]->GetPosback());
+  goals.push_back(home->transform()->position());
+  for (const Vector3& goal : goals)
+    WalkTo([&] {
+      Check();
+      return goal;
+    }, 1.0f, 15.0f);
+  EXPECT_GT(frames, 600);
+  EXPECT_EQ(inside, 0);
+  EXPECT_EQ(hidden, 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/engine/Time.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -43,7 +45,12 @@ TEST_F(KnockdownTest, TheSourceSetsTheForceTheCapsuleAndTheDirection) {
     EXPECT_GT(Vector3::Dot(v, source - at) * (row.isPush ? -1.0f : 1.0f), 0.0f);
     EXPECT_TRUE(avatar->effectStun->gameObject()->activeSelf());
     EXPECT_TRUE(avatar->GetAnimatorModel()->GetBool("KnockbackFall"));
-    RunSeconds(3.1f);
+    float lowestUp = 1.0f;
+    for (int frame = 0; frame < 186; ++frame) {
+      Step();
+      lowestUp = std::min(lowestUp, avatar->transform()->up().y);
+    }
+    EXPECT_GT(lowestUp, 0.999f) << "the body stays upright; only the drawn model tips";
     EXPECT_EQ(avatar->characterAction, Character_Action::Idle);
     EXPECT_TRUE(avatar->capsule->enabled());
     EXPECT_FALSE(avatar->effectStun->gameObject()->activeSelf());

@@ -1,4 +1,5 @@
 #include "platform/engine/Mathf.h"
+#include "platform/physics/Physics.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace PlayerTest {
@@ -123,6 +124,87 @@ TEST_F(MovementTest, AWallBehindTheAvatarBringsTheCameraInFrontOfItButATriggerDo
   const float near = (avatar->m_Camera->transform()->position() - pivot).magnitude();
   EXPECT_LT(near, 4.0f);
   EXPECT_GT(near, 3.0f);
+}
+
+// What stands behind the avatar decides where its camera goes: characters are looked through, a gate the avatar
+// walks through too; a wall brings the camera in front of it, and a wall against the avatar's back lifts the camera
+// over the head with the body culled. Wherever it ends, the camera is outside the capsule, sees the pivot and keeps
+// the whole near plane out of every wall.
+TEST_F(MovementTest, TheCameraLooksThroughCharactersAndStaysOutOfWallsAndTheCapsule) {
+  using Platform::LayerMask;
+  using Platform::Physics;
+  using Platform::QueryTriggerInteraction;
+  struct Row {
+    const char* what;
+    const char* layer;
+    float z;              // the middle of a 6 m wide, 4 m high, 0.4 m thick block behind the avatar
+    bool letsAvatarPass;  // the block's excluded layers hold "Player"
+    bool pullsIn;
+    bool culled;
+  };
+  const Row rows[] = {
+      {"nothing", nullptr, 0, false, false, false},
+      {"a rival", "Npc", -2.0f, false, false, false},
+      {"a bot", "Bot", -2.0f, false, false, false},
+      {"a pet", "Pet", -1.5f, false, false, false},
+      {"a wall", "Default", -4.0f, false, true, false},
+      {"a rival's gate", "House3", -3.0f, false, true, false},
+      {"the own house's gate", "Default", -3.0f, true, false, false},
+      {"a wall against the back", "Default", -0.6f, false, true, true},
+  };
+  const int32_t walls = avatar->cameraBlockingLayers;
+  const int self = avatar->gameObject()->layer();
+  const int32_t noneBody = LayerMask::GetMask({"NoneBody"});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    avatar->cameraYaw = 0.0f;
+    avatar->cameraPitch = 10.0f;
+    GameObject* block = nullptr;
+    if (row.layer != nullptr) {
+      block = GameObject::Create("Block");
+      block->SetLayer(LayerMask::NameToLayer(row.layer));
+      block->transform()->SetPosition(avatar->transform()->position() + Vector3{0.0f, 2.0f, row.z});
+      auto* box = block->AddComponent<Platform::BoxCollider>();
+      box->SetSize({6.0f, 4.0f, 0.4f});
+      if (row.letsAvatarPass) box->SetExcludeLayers(LayerMask::GetMask({"Player"}));
+    }
+    Step(3);
+    const Vector3 feet = avatar->transform()->position();
+    const Vector3 pivot = feet + Vector3::up() * avatar->cameraPivotHeight;
+    const Platform::Camera& camera = *avatar->m_Camera;
+    const Vector3 eye = camera.transform()->position();
+    const float distance = (eye - pivot).magnitude();
+    if (row.pullsIn)
+      EXPECT_LT(distance, avatar->cameraDistance - 1.0f);
+    else
+      EXPECT_NEAR(distance, avatar->cameraDistance, 0.01f);
+    const float radius = avatar->capsule->radius();
+    const Vector3 low = feet + Vector3::up() * radius;
+    const Vector3 high = feet + Vector3::up() * (avatar->capsule->height() - radius);
+    const float t = Platform::Mathf::Clamp01(Vector3::Dot(eye - low, high - low) / (high - low).sqrMagnitude());
+    EXPECT_GT((eye - (low + (high - low) * t)).magnitude(), radius) << "outside the capsule";
+    Platform::RaycastHit hit;
+    EXPECT_FALSE(Physics::SphereCast(eye, 0.01f, pivot - eye, hit, distance, walls, QueryTriggerInteraction::Ignore,
+                                     self))
+        << "no wall hides the pivot";
+    EXPECT_FALSE(Physics::SphereCast(eye, camera.nearClipPlane() * 1.5f, pivot - eye, hit, 0.01f, walls,
+                                     QueryTriggerInteraction::Ignore, self))
+        << "the near plane cuts no wall";
+    EXPECT_EQ((camera.cullingMask() & noneBody) == 0, row.culled);
+    if (block != nullptr) Platform::Object::Destroy(block);
+    Step(2);
+  }
+}
+
+// Tilted down to its lowest, the camera's ray runs into the ground: the camera stops above it with its near plane
+// clear of the ground.
+TEST_F(MovementTest, TheCameraTiltedUnderTheGroundStopsAboveIt) {
+  avatar->cameraPitch = avatar->minPitch;
+  avatar->cameraDistance = avatar->maxCameraDistance;
+  Step(3);
+  const Platform::Camera& camera = *avatar->m_Camera;
+  const float ground = avatar->transform()->position().y;
+  EXPECT_GT(camera.transform()->position().y - ground, camera.nearClipPlane() * 1.5f);
 }
 
 }  // namespace
