@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/backend/sdl/ParticleEmitter.h"
 #include "platform/backend/sdl/RenderSceneReader.h"
 #include "platform/engine/Engine.h"
@@ -107,6 +109,43 @@ TEST_F(RenderSceneReaderTest, HighlightOutlinesTheRenderersBelowItOnlyWhileOn) {
   EXPECT_TRUE(on.models[0].outline);
   EXPECT_EQ(on.models[0].outlineColour, Color::green());
   EXPECT_FALSE(on.models[1].outline);
+}
+
+// A character keeps an animator of its own above its model's, both told of the knock-down; an effect box on the
+// character (a shield) belongs to the upper one. The model's bones are tipped once, by the model's own animator,
+// whatever else the character shows: tipped twice the figure stood on its head.
+TEST_F(RenderSceneReaderTest, AKnockedDownModelUnderACharacterWithItsOwnAnimatorIsTippedOnce) {
+  AddCamera();
+  auto controller = std::make_shared<AnimatorController>("character");
+  controller->AddBool("KnockbackFall");
+  GameObject* character = GameObject::Create("character");
+  character->AddComponent<Animator>()->SetController(controller);
+  GameObject* model = GameObject::Create("model", character->transform());
+  BoxModelBuilder::Build(HumanoidRig::Describe("model"), model->transform());
+  model->AddComponent<Animator>()->SetController(controller);
+  for (Animator* animator : character->GetComponentsInChildren<Animator>()) animator->SetBool("KnockbackFall", true);
+  MeshRenderer* shield = AddCrate("shield", {}, Color::white());
+  shield->transform()->SetParent(character->transform(), false);
+
+  auto modelBoxes = [&] {
+    FrameScene scene = Read();
+    for (const BoxModel& m : scene.models)
+      if (m.boxes.size() > 1) return m.boxes;
+    return std::vector<ModelBox>{};
+  };
+  shield->gameObject()->SetActive(false);
+  const std::vector<ModelBox> alone = modelBoxes();
+  shield->gameObject()->SetActive(true);
+  const std::vector<ModelBox> withShield = modelBoxes();
+  ASSERT_GT(alone.size(), 8u);
+  ASSERT_EQ(withShield.size(), alone.size());
+  for (size_t i = 0; i < alone.size(); ++i)
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) EXPECT_NEAR(withShield[i].transform.m[c][r], alone[i].transform.m[c][r], 1e-4f);
+  const float spineUp = alone.front().transform.m[1][1] / Vector3{alone.front().transform.m[1][0],
+                                                                  alone.front().transform.m[1][1],
+                                                                  alone.front().transform.m[1][2]}.magnitude();
+  EXPECT_GT(spineUp, 0.0f) << "tipped onto its back, not over onto its head";
 }
 
 TEST_F(RenderSceneReaderTest, PlayingParticleSystemsBecomeSprites) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/BoxModelBuilder.h"
 #include "platform/render/HumanoidRig.h"
@@ -26,9 +27,20 @@ void Turn(PoseOffsets& out, Transform* bone, float degreesAboutX) {
 
 }  // namespace
 
+const Animator* AnimatorPoser::NearestAnimator(const Transform* t) {
+  for (; t != nullptr; t = t->parent()) {
+    const auto* a = t->gameObject()->GetComponent<Animator>();
+    if (a && a->enabled() && a->gameObject()->activeInHierarchy()) return a;
+  }
+  return nullptr;
+}
+
 void AnimatorPoser::AddPose(const Animator& animator, float gameTime, PoseOffsets& out) {
   Transform* root = animator.transform();
-  auto bone = [&](const char* name) { return BoxModelBuilder::FindBone(root, name); };
+  auto bone = [&](const char* name) -> Transform* {
+    Transform* found = BoxModelBuilder::FindBone(root, name);
+    return found != nullptr && NearestAnimator(found) == &animator ? found : nullptr;
+  };
   Transform* hipL = bone(HumanoidRig::kHipL);
   Transform* hipR = bone(HumanoidRig::kHipR);
   Transform* shoulderL = bone(HumanoidRig::kShoulderL);

@@ -8,7 +8,9 @@
 //               any other state holds both arms up in front (carrying), blended by the layer's weight;
 //   riding      the bool "Ride" sits the legs forward;
 //   knock-down  the bool "KnockbackFall" tips the body onto its back.
-// Models without those bones (a bot of another shape) get no pose and draw as their bones stand.
+// Models without those bones (a bot of another shape) get no pose and draw as their bones stand. A bone is posed only
+// by the animator that moves it, the nearest one above it: an animator higher up (a character's own, above its model's)
+// never poses the model's bones a second time.
 #include <unordered_map>
 
 #include "platform/engine/Quaternion.h"
@@ -25,6 +27,8 @@ using PoseOffsets = std::unordered_map<const Transform*, Quaternion>;
 class AnimatorPoser {
  public:
   static void AddPose(const Animator& animator, float gameTime, PoseOffsets& out);
+  // The nearest enabled animator, active in the hierarchy, on the object or above it; nullptr when there is none.
+  static const Animator* NearestAnimator(const Transform* t);
 };
 
 }  // namespace Platform::Sdl

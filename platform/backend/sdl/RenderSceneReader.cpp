@@ -69,13 +69,7 @@ BoxLook LookOf(const MaterialRef& material) {
 }
 
 // The animator that moves a renderer: the nearest enabled, active one on its object or above it.
-const Animator* AnimatorOf(const Renderer& r) {
-  for (const Transform* t = r.transform(); t; t = t->parent()) {
-    const auto* a = t->gameObject()->GetComponent<Animator>();
-    if (a && a->enabled() && a->gameObject()->activeInHierarchy()) return a;
-  }
-  return nullptr;
-}
+const Animator* AnimatorOf(const Renderer& r) { return AnimatorPoser::NearestAnimator(r.transform()); }
 
 // The boxes of a renderer with its bones (or its object) where the pose puts them.
 std::vector<WorldBox> PosedBoxes(const Renderer& r, PosedTransforms& posed) {
