@@ -6,7 +6,6 @@
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/LayerTable.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -17,6 +16,7 @@
 #include "player/PlayerCharacterFashion.h"
 #include "player/PlayerCharacterTrigger.h"
 #include "scenes/CharacterModelTemplate.h"
+#include "scenes/GameLayers.h"
 #include "scenes/TemplateParts.h"
 #include "state/TagName.h"
 #include "world/TriggerCtr.h"
@@ -40,7 +40,7 @@ GameObject* Marker(Transform* parent, const char* name, Vector3 localPosition, b
 // (the avatar, rivals, bots, pets) are on none of these layers, so the camera looks through them.
 int32_t CameraWalls() {
   int32_t mask = LayerMask::GetMask({"Default", "Voxel", "Floor"});
-  for (const LayerTable::Layer& layer : LayerTable::layers)
+  for (const Platform::LayerTable::Layer& layer : GameLayers::layers)
     if (std::string_view(layer.name).rfind("House", 0) == 0) mask |= int32_t(1) << layer.index;
   return mask;
 }
