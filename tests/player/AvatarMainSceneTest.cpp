@@ -31,10 +31,10 @@ class AvatarMainSceneTest : public HousesTest::MainSceneFixture {
     MainSceneFixture::SetUp();
     TakeOver();
   }
-  // The test's own input in the world's slot, in place of the touch controller; the city's own rivals go, so only
-  // the test's stand-in owner takes part.
-  void TakeOver() {
-    if (auto* rivals = Ombrel::NPC::NPCManager::Instance()) rivals->DespawnAllNPCs();
+  // The test's own input in the world's slot, in place of the touch controller; unless asked to stay, the city's own
+  // rivals go, so only the test's stand-in owner takes part.
+  void TakeOver(bool rivalsStay = false) {
+    if (auto* rivals = Ombrel::NPC::NPCManager::Instance(); rivals != nullptr && !rivalsStay) rivals->DespawnAllNPCs();
     auto* env = Platform::CubelaneEnvironment::instance();
     ASSERT_NE(env, nullptr);
     input = env->gameObject()->AddComponent<ScriptedInput>();
@@ -197,12 +197,7 @@ class AvatarCameraWalkTest : public AvatarMainSceneTest {
  protected:
   void SetUp() override {
     MainSceneFixture::SetUp();
-    auto* env = Platform::CubelaneEnvironment::instance();
-    ASSERT_NE(env, nullptr);
-    input = env->gameObject()->AddComponent<ScriptedInput>();
-    env->SetInputController(input);
-    avatar = CubelaneThirdPersonController::instance();
-    ASSERT_NE(avatar, nullptr);
+    TakeOver(true);
   }
   // Counts the frames whose camera is inside the capsule or behind a wall.
   void Check() {
