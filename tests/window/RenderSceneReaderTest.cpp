@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/anim/Animator.h"
@@ -142,6 +143,15 @@ TEST_F(RenderSceneReaderTest, AKnockedDownModelUnderACharacterWithItsOwnAnimator
   for (size_t i = 0; i < alone.size(); ++i)
     for (int c = 0; c < 4; ++c)
       for (int r = 0; r < 4; ++r) EXPECT_NEAR(withShield[i].transform.m[c][r], alone[i].transform.m[c][r], 1e-4f);
+  for (Animator* animator : character->GetComponentsInChildren<Animator>()) animator->SetBool("KnockbackFall", false);
+  const std::vector<ModelBox> standing = modelBoxes();
+  ASSERT_EQ(standing.size(), alone.size());
+  auto top = [](const std::vector<ModelBox>& boxes) {
+    float y = -1e9f;
+    for (const ModelBox& b : boxes) y = std::max(y, b.transform.m[3][1]);
+    return y;
+  };
+  EXPECT_GT(top(standing) - top(alone), 0.5f) << "the knocked-down figure lies lower than the standing one";
   const float spineUp = alone.front().transform.m[1][1] / Vector3{alone.front().transform.m[1][0],
                                                                   alone.front().transform.m[1][1],
                                                                   alone.front().transform.m[1][2]}.magnitude();
