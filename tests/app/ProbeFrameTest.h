@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/engine/FileSystem.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Texture.h"
@@ -21,7 +23,8 @@ class ProbeFrameTest : public ::testing::Test {
   // Runs `probe ARGUMENTS` with the frame's path and the data folder in place of {png} and {data}; leak checks are
   // off in the probe, since leaks inside Mesa and X11 are not ours.
   void RunProbe(const std::string& name, const std::string& probe, const std::string& arguments) {
-    dir = std::filesystem::temp_directory_path() / ("hm-" + name);
+    // One folder per process: engineers' runs on a shared machine must not take each other's frames.
+    dir = std::filesystem::temp_directory_path() / ("hm-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string png = (dir / "frame.png").string();

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+
+#include <unistd.h>
 #include <string>
 
 #include "platform/backend/sdl/GameWindow.h"
@@ -79,7 +81,8 @@ void ChooseFirstCard() {
 }
 
 int Draw(const std::string& mode, const std::string& out) {
-  const auto data = std::filesystem::temp_directory_path() / ("hm-screens-probe-" + mode);
+  const auto data =
+      std::filesystem::temp_directory_path() / ("hm-screens-probe-" + mode + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
   Application::SetPersistentDataPath(data.string());
   Ombrel::SaveTool::Install();
