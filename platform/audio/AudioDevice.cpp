@@ -17,7 +17,6 @@ AudioDevice* AudioDevice::Current() {
 void AudioDevice::NotePlay(AudioSource* source) {
   Handle<AudioSource> handle(source);
   if (std::find(sources_.begin(), sources_.end(), handle) == sources_.end()) sources_.push_back(handle);
-  if (plays_.size() >= kKeptPlays) plays_.pop_front();
   plays_.push_back(
       {source->gameObject()->name(), source->clip()->name(), source->volume(), source->loop(), Time::frameCount()});
 }

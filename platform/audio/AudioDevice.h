@@ -3,13 +3,13 @@
 // for tests and advances every source once per frame (at the end of the frame, by the frame's real time). The
 // window build keeps using it for the bookkeeping and mixes from Voices(), a copy it may hand to its audio thread.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/RecentRecords.h"
 
 namespace Platform {
 
@@ -36,20 +36,19 @@ class AudioDevice : public EngineSystem {
 
   // The running engine's device (made on first use); nullptr when no engine runs.
   static AudioDevice* Current();
-  static constexpr size_t kKeptPlays = 1024;
 
   void OnFrameEnd() override;
   void NotePlay(AudioSource* source);
 
   // Sounds playing now, most important first: lower priority number, then the most recently started.
   std::vector<Voice> Voices() const;
-  // The latest plays, oldest first (at most kKeptPlays).
-  const std::deque<PlayRecord>& plays() const { return plays_; }
+  // The latest plays, oldest first.
+  const RecentRecords<PlayRecord>& plays() const { return plays_; }
   void ClearPlays() { plays_.clear(); }
 
  private:
   std::vector<Handle<AudioSource>> sources_;
-  std::deque<PlayRecord> plays_;
+  RecentRecords<PlayRecord> plays_;
 };
 
 }  // namespace Platform

@@ -11,7 +11,7 @@ namespace Platform::Sdk {
 namespace {
 
 struct NetworkState {
-  std::vector<std::string> journal;
+  RecentRecords<std::string> journal;
   bool mainThread = false;
   bool initialized = false;
   int live = 0;
@@ -30,7 +30,7 @@ AsyncTask AnswerLater(float realSeconds, std::function<void()> answer) {
 
 }  // namespace
 
-const std::vector<std::string>& AdNetwork::journal() { return state().journal; }
+const RecentRecords<std::string>& AdNetwork::journal() { return state().journal; }
 void AdNetwork::Record(std::string line) { state().journal.push_back(std::move(line)); }
 void AdNetwork::Reset() {
   state() = NetworkState();

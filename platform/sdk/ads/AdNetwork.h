@@ -1,6 +1,7 @@
 #pragma once
-// The simulated ad network's shared state: the journal of every call the game made ("load interstitial unit-1",
-// "show rewarded unit-2", ...), the answer clock, and the switch that decides where answers are raised.
+// The simulated ad network's shared state: the journal of the latest calls the game made
+// ("load interstitial unit-1", "show rewarded unit-2", ...), the answer clock, and the switch that decides where
+// answers are raised.
 //
 // Answers come after a delay of real time (simulated in headless runs), from the engine's async-wait phase at the
 // start of a frame. Until the game switches to main-thread events (MobileAds::RaiseAdEventsOnMainThread) each answer
@@ -10,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/RecentRecords.h"
+
 namespace Platform::Sdk {
 
 class AdNetwork {
  public:
-  static const std::vector<std::string>& journal();
+  static const RecentRecords<std::string>& journal();
   static void Record(std::string line);
   // Clears the journal, the main-thread switch, the initialisation and the live count (tests, between runs).
   static void Reset();

@@ -8,8 +8,8 @@
 namespace Platform::Sdk {
 
 namespace {
-std::vector<AnalyticsEvent>& eventLog() {
-  static std::vector<AnalyticsEvent> e;
+RecentRecords<AnalyticsEvent>& eventLog() {
+  static RecentRecords<AnalyticsEvent> e;
   return e;
 }
 std::vector<std::pair<AnalyticsConsentType, AnalyticsConsentStatus>>& consentLog() {
@@ -59,7 +59,7 @@ void AnalyticsService::SetConsent(
   consentLog() = consent;
 }
 
-const std::vector<AnalyticsEvent>& AnalyticsService::events() { return eventLog(); }
+const RecentRecords<AnalyticsEvent>& AnalyticsService::events() { return eventLog(); }
 const std::vector<std::pair<AnalyticsConsentType, AnalyticsConsentStatus>>& AnalyticsService::consent() {
   return consentLog();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The simulated analytics service: the dependency check (answered on its own thread), events and consent types,
-// kept in a journal for tests; each event is also written to the log ("[Analytics] event_game event_game=init_ad"). Main thread only for the calls.
+// the latest kept in a journal for tests; each event is also written to the log
+// ("[Analytics] event_game event_game=init_ad"). Main thread only for the calls.
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "platform/engine/RecentRecords.h"
 #include "platform/sdk/analytics/AnalyticsTypes.h"
 
 namespace Platform::Sdk {
@@ -19,7 +21,7 @@ class AnalyticsService {
   // Throws std::runtime_error when the script says so.
   static void SetConsent(const std::vector<std::pair<AnalyticsConsentType, AnalyticsConsentStatus>>& consent);
 
-  static const std::vector<AnalyticsEvent>& events();
+  static const RecentRecords<AnalyticsEvent>& events();
   static const std::vector<std::pair<AnalyticsConsentType, AnalyticsConsentStatus>>& consent();
 };
 

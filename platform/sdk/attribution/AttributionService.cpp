@@ -15,8 +15,8 @@ struct AttributionState {
   std::string devKey;
   std::string appId;
   IAttributionConversionData* receiver = nullptr;
-  std::vector<AdRevenueReport> revenues;
-  std::vector<std::string> journal;
+  RecentRecords<AdRevenueReport> revenues;
+  RecentRecords<std::string> journal;
 };
 
 AttributionState& state() {
@@ -82,7 +82,7 @@ void AttributionService::Log(const std::string& method, const std::string& text)
   if (state().debug) Platform::Log::Info("[Attribution] " + method + ": " + text);
 }
 
-const std::vector<AdRevenueReport>& AttributionService::revenues() { return state().revenues; }
-const std::vector<std::string>& AttributionService::journal() { return state().journal; }
+const RecentRecords<AdRevenueReport>& AttributionService::revenues() { return state().revenues; }
+const RecentRecords<std::string>& AttributionService::journal() { return state().journal; }
 
 }  // namespace Platform::Sdk

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/RecentRecords.h"
 #include "platform/sdk/attribution/AttributionTypes.h"
 
 namespace Platform::Sdk {
@@ -27,8 +28,9 @@ class AttributionService {
   // The service's own logging of a callback: method name and text.
   static void Log(const std::string& method, const std::string& text);
 
-  static const std::vector<AdRevenueReport>& revenues();
-  static const std::vector<std::string>& journal();
+  // The latest reports and calls, oldest first.
+  static const RecentRecords<AdRevenueReport>& revenues();
+  static const RecentRecords<std::string>& journal();
 };
 
 }  // namespace Platform::Sdk

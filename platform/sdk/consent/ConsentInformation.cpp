@@ -13,7 +13,7 @@ struct ConsentState {
   ConsentMode mode = ConsentMode::NotRequired;
   ConsentStatus status = ConsentStatus::Unknown;
   bool canRequest = false;
-  std::vector<std::string> journal;
+  RecentRecords<std::string> journal;
 };
 
 ConsentState& state() {
@@ -93,7 +93,7 @@ void ConsentInformation::Update(const ConsentRequestParameters& request, Answer 
   });
 }
 
-const std::vector<std::string>& ConsentInformation::journal() { return state().journal; }
+const RecentRecords<std::string>& ConsentInformation::journal() { return state().journal; }
 void ConsentInformation::ClearJournal() { state().journal.clear(); }
 
 void ConsentForm::LoadAndShowConsentFormIfRequired(Answer onDismissed) {

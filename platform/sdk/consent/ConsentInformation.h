@@ -1,13 +1,14 @@
 #pragma once
 // The simulated consent service. Every answer (update, form, privacy form) comes after a short delay of real time on
 // a thread of its own that is joined at once: callers that touch main-thread state must hop there first. The user's
-// part of a shown form takes formDelay. The journal lists each call ("reset", "update", "update debug EEA 2 devices",
-// "form shown", ...). Main thread only for the calls themselves.
+// part of a shown form takes formDelay. The journal lists the latest calls ("reset", "update",
+// "update debug EEA 2 devices", "form shown", ...). Main thread only for the calls themselves.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/RecentRecords.h"
 #include "platform/sdk/consent/ConsentTypes.h"
 
 namespace Platform::Sdk {
@@ -27,7 +28,7 @@ class ConsentInformation {
   // The answer carries an error, or none when the information is up to date.
   static void Update(const ConsentRequestParameters& request, std::function<void(std::optional<FormError>)> onDone);
 
-  static const std::vector<std::string>& journal();
+  static const RecentRecords<std::string>& journal();
   static void ClearJournal();
 };
 
