@@ -6,6 +6,7 @@
 #include "tests/support/AllocationProbe.h"
 #include "Bytes.h"
 #include "platform/serial/SerialError.h"
+#include "platform/serial/nrbf/NrbfBudget.h"
 #include "platform/serial/nrbf/NrbfReader.h"
 #include "platform/serial/nrbf/NrbfShapes.h"
 
@@ -14,6 +15,7 @@ namespace {
 using namespace Platform::Serial::Nrbf;
 using Platform::Serial::SerialError;
 using SerialTest::Bytes;
+using SerialTest::LoadFixture;
 
 // Builds record streams by hand for the cases no real writer produces.
 class Stream {
@@ -53,6 +55,15 @@ class Stream {
 std::string ReadError(const Bytes& bytes) {
   try {
     NrbfReader::Read(bytes);
+  } catch (const SerialError& e) {
+    return e.what();
+  }
+  return "(decoded)";
+}
+
+std::string ReadError(const Bytes& bytes, NrbfBudget& budget) {
+  try {
+    NrbfReader::Read(bytes, budget);
   } catch (const SerialError& e) {
     return e.what();
   }
@@ -196,6 +207,45 @@ TEST(NrbfRecords, RepeatedClassRecordsShareTheirNames) {
   const auto graph = NrbfReader::Read(bytes);
   EXPECT_LT(probe.Total(), 200 * bytes.size());
   EXPECT_EQ(graph.Root().AsObject().MemberNames().size(), 20u);
+}
+
+// An array of nulls written as one run, the stream padded after its end record: each byte of the stream may stand
+// for one element, and each element read takes far more than a byte.
+Bytes NullRun(std::int32_t nulls) {
+  Bytes bytes = Stream().Header().ObjectArray(1, nulls).U8(14).I32(nulls).End().bytes;
+  bytes.resize(bytes.size() + static_cast<std::size_t>(nulls));
+  return bytes;
+}
+
+TEST(NrbfRecords, ABudgetCountsEveryElementOfTheGraph) {
+  const Bytes bytes = NullRun(16000);
+  NrbfBudget tight(1u << 20);
+  const std::string error = ReadError(bytes, tight);
+  EXPECT_EQ(error.rfind("NRBF: at offset 17: the stream would grow past 1048576 bytes when read", 0), 0u) << error;
+  EXPECT_LE(tight.Charged(), tight.Limit() - NrbfBudget::kHeadroom);
+  NrbfBudget roomy(2u << 20);
+  const auto graph = NrbfReader::Read(bytes, roomy);
+  EXPECT_EQ(graph.Root().AsArray().size(), 16000u);
+  EXPECT_GE(roomy.Charged(), 16000 * sizeof(NrbfValue));
+}
+
+TEST(NrbfRecords, ABudgetIsChargedForAllTheReaderAllocates) {
+  const struct {
+    const char* name;
+    Bytes bytes;
+  } cases[] = {
+      {"full state", LoadFixture("nrbf/full_state.bin")}, {"null state", LoadFixture("nrbf/null_state.bin")},
+      {"all kinds", LoadFixture("nrbf/all_kinds.bin")},   {"a long run of nulls", NullRun(16000)},
+      {"deep arrays", DeepArrays(60)},                    {"a long reference chain", ReferenceChain(60)},
+  };
+  for (const auto& c : cases) {
+    NrbfBudget budget = NrbfBudget::Unlimited();
+    TestSupport::AllocationProbe probe;
+    const auto graph = NrbfReader::Read(c.bytes, budget);
+    // Every allocation counted, also those freed again: the charges cover them all, bar the fixed headroom.
+    EXPECT_LE(probe.Total(), budget.Charged() + NrbfBudget::kHeadroom) << c.name;
+    EXPECT_GT(budget.Charged(), c.bytes.size() / 2) << c.name;
+  }
 }
 
 TEST(NrbfRecords, LimitsLeaveRoomForLegalStreams) {

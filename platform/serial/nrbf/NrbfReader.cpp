@@ -62,9 +62,17 @@ std::size_t MinimumSize(PrimitiveType type) {
 
 }  // namespace
 
-NrbfGraph NrbfReader::Read(std::span<const std::uint8_t> bytes) { return NrbfReader(bytes).Run(); }
+NrbfGraph NrbfReader::Read(std::span<const std::uint8_t> bytes) {
+  NrbfBudget unlimited = NrbfBudget::Unlimited();
+  return Read(bytes, unlimited);
+}
 
-NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes) : in_(bytes, "NRBF"), elementBudget_(bytes.size()) {}
+NrbfGraph NrbfReader::Read(std::span<const std::uint8_t> bytes, NrbfBudget& budget) {
+  return NrbfReader(bytes, budget).Run();
+}
+
+NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, NrbfBudget& budget)
+    : in_(bytes, "NRBF"), budget_(budget), elementBudget_(bytes.size()) {}
 
 NrbfGraph NrbfReader::Run() {
   ReadHeader();
@@ -79,7 +87,7 @@ NrbfGraph NrbfReader::Run() {
     in_.Fail(0, "the header names root object " + std::to_string(rootId_) + ", which the stream never defines");
   }
   graph_.root_ = NodeValue(*root->second, root->second->offset_);
-  std::unordered_map<const NrbfNode*, bool> state;
+  VisitState state;
   CheckAcyclic(*root->second, 0, state);
   return std::move(graph_);
 }
@@ -156,6 +164,7 @@ void NrbfReader::ReadLibrary() {
   const std::size_t at = in_.Offset();
   const std::int32_t id = ReadInt32("library id");
   std::string name = ReadString("library name");
+  budget_.Charge(NrbfBudget::IndexEntryCost<decltype(libraries_)>(), at);
   if (!libraries_.emplace(id, std::move(name)).second) {
     in_.Fail(at, "library " + std::to_string(id) + " declared twice");
   }
@@ -177,6 +186,7 @@ NrbfValue NrbfReader::ReadClass(std::uint8_t recordType, std::size_t at, std::si
   NrbfNode& node = NewNode(NrbfNode::Kind::Object, id, at);
   node.shape_ = metadata->shape;
   const std::size_t count = metadata->shape->memberNames.size();
+  budget_.Charge(count * sizeof(NrbfValue), at);
   node.members_.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const MemberType type = metadata->memberTypes.empty() ? MemberType{} : metadata->memberTypes[i];
@@ -188,10 +198,15 @@ NrbfValue NrbfReader::ReadClass(std::uint8_t recordType, std::size_t at, std::si
 
 std::shared_ptr<const NrbfReader::ClassMetadata> NrbfReader::ReadClassMetadata(std::uint8_t recordType,
                                                                                std::int32_t id) {
+  budget_.Charge(NrbfBudget::SharedCost<ClassMetadata>() + NrbfBudget::SharedCost<NrbfClassShape>() +
+                     NrbfBudget::IndexEntryCost<decltype(classesById_)>(),
+                 in_.Offset());
   auto metadata = std::make_shared<ClassMetadata>();
   auto shape = std::make_shared<NrbfClassShape>();
   shape->name = ReadString("class name");
   const std::size_t count = ReadMemberCount("member count");
+  budget_.Charge(count * (sizeof(std::string) + sizeof(MemberType)), in_.Offset());
+  shape->memberNames.reserve(count);
   for (std::size_t i = 0; i < count; ++i) shape->memberNames.push_back(ReadString("member name"));
   metadata->shape = shape;
   const bool typed = recordType == kSystemClassWithMembersAndTypes || recordType == kClassWithMembersAndTypes;
@@ -394,6 +409,7 @@ std::string NrbfReader::ReadString(const char* what) {
     in_.Fail(at, std::string(what) + " declares " + std::to_string(length) + " bytes, " +
                      std::to_string(in_.Remaining()) + " left");
   }
+  budget_.Charge(NrbfBudget::TextCost(static_cast<std::size_t>(length)), at);
   const auto body = in_.Take(static_cast<std::size_t>(length), what);
   return std::string(body.begin(), body.end());
 }
@@ -426,9 +442,13 @@ void NrbfReader::ChargeElements(std::size_t count, std::size_t minBytesEach, std
     in_.Fail(at, "arrays declare more elements than the stream has bytes (" + std::to_string(in_.Size()) + ")");
   }
   elementBudget_ -= count;
+  budget_.Charge(count * sizeof(NrbfValue), at);
 }
 
 NrbfNode& NrbfReader::NewNode(NrbfNode::Kind kind, std::int32_t id, std::size_t at) {
+  budget_.Charge(sizeof(NrbfNode) + NrbfBudget::GrowingSlotCost<std::unique_ptr<NrbfNode>>() +
+                     NrbfBudget::IndexEntryCost<decltype(nodesById_)>() + NrbfBudget::IndexEntryCost<VisitState>(),
+                 at);
   auto node = std::make_unique<NrbfNode>();
   node->kind_ = kind;
   node->id_ = id;
@@ -466,8 +486,7 @@ void NrbfReader::Resolve(NrbfValue& value) {
 
 // Depth-first from the root; `state` holds false while a node is on the current path and true once it is done, so
 // shared nodes are walked once and a path that comes back to itself is a cycle.
-void NrbfReader::CheckAcyclic(const NrbfNode& node, std::size_t depth,
-                              std::unordered_map<const NrbfNode*, bool>& state) {
+void NrbfReader::CheckAcyclic(const NrbfNode& node, std::size_t depth, VisitState& state) {
   if (depth > kMaxDepth) in_.Fail(node.offset_, "object graph deeper than " + std::to_string(kMaxDepth));
   state[&node] = false;
   auto visit = [&](const NrbfValue& value) {

@@ -13,7 +13,11 @@
 //   more elements than the stream has bytes; nested runs of nulls cannot blow up memory;
 // - records nest inline at most kMaxDepth deep, and the resolved graph is at most kMaxDepth deep from the root;
 // - object ids are unique; a reference to an id the stream never defines fails, and so does a cycle reachable from
-//   the root; a class by metadata id needs that class's record earlier in the stream.
+//   the root; a class by metadata id needs that class's record earlier in the stream;
+// - given a budget, everything the reader allocates is charged to it before it is allocated: each string it reads
+//   (names and text, also those it skips), each node with its slot in the graph, its id index entry and its entry in
+//   the cycle check, each member and element value (a run of nulls as one value per null), each class record's
+//   shared names and member types, and each library entry. Read(bytes) alone has only the bounds above.
 // Reading stops at the end record; bytes after it are left alone, since a writer that rewrote a shorter stream
 // over a longer file without truncating it leaves stale bytes there.
 #include <cstddef>
@@ -25,6 +29,7 @@
 #include <vector>
 
 #include "platform/serial/ByteCursor.h"
+#include "platform/serial/nrbf/NrbfBudget.h"
 #include "platform/serial/nrbf/NrbfGraph.h"
 #include "platform/serial/nrbf/PrimitiveType.h"
 
@@ -35,6 +40,7 @@ class NrbfReader {
   static constexpr std::size_t kMaxDepth = 64;
 
   static NrbfGraph Read(std::span<const std::uint8_t> bytes);
+  static NrbfGraph Read(std::span<const std::uint8_t> bytes, NrbfBudget& budget);
 
  private:
   enum class Position : std::uint8_t { TopLevel, Member, Element };
@@ -53,7 +59,9 @@ class NrbfReader {
     bool end = false;
   };
 
-  explicit NrbfReader(std::span<const std::uint8_t> bytes);
+  using VisitState = std::unordered_map<const NrbfNode*, bool>;
+
+  NrbfReader(std::span<const std::uint8_t> bytes, NrbfBudget& budget);
   NrbfGraph Run();
   void ReadHeader();
   Slot ReadRecord(std::size_t depth, Position position);
@@ -76,9 +84,10 @@ class NrbfReader {
   NrbfNode& NewNode(NrbfNode::Kind kind, std::int32_t id, std::size_t at);
   static NrbfValue NodeValue(const NrbfNode& node, std::size_t at);
   void Resolve(NrbfValue& value);
-  void CheckAcyclic(const NrbfNode& node, std::size_t depth, std::unordered_map<const NrbfNode*, bool>& state);
+  void CheckAcyclic(const NrbfNode& node, std::size_t depth, VisitState& state);
 
   ByteCursor in_;
+  NrbfBudget& budget_;
   NrbfGraph graph_;
   std::int32_t rootId_ = 0;
   std::size_t elementBudget_ = 0;

@@ -54,11 +54,19 @@ std::span<const NrbfValue> NrbfShapes::ListItems(const NrbfValue& list) {
 }
 
 std::vector<NrbfEntry> NrbfShapes::DictionaryEntries(const NrbfValue& dictionary) {
+  NrbfBudget unlimited = NrbfBudget::Unlimited();
+  return DictionaryEntries(dictionary, unlimited);
+}
+
+std::vector<NrbfEntry> NrbfShapes::DictionaryEntries(const NrbfValue& dictionary, NrbfBudget& budget) {
   const NrbfNode& object = ExpectGeneric(dictionary, kDictionary);
   const NrbfValue* pairs = object.FindMember("KeyValuePairs");
   std::vector<NrbfEntry> entries;
   if (!pairs || pairs->IsNull()) return entries;
-  for (const NrbfValue& pair : pairs->AsArray()) {
+  const auto& array = pairs->AsArray();
+  budget.Charge(array.size() * sizeof(NrbfEntry), pairs->Offset());
+  entries.reserve(array.size());
+  for (const NrbfValue& pair : array) {
     const NrbfNode& entry = ExpectGeneric(pair, kKeyValuePair);
     entries.push_back({&entry.Member("key"), &entry.Member("value")});
   }

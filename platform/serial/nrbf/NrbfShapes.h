@@ -7,7 +7,8 @@
 //   capacity after them is ignored. _size must lie within the array.
 // - DictionaryEntries: a Dictionary`2 (members Version, Comparer, HashSize, KeyValuePairs): its KeyValuePair`2
 //   entries (members key, value) in stored order. The comparer may be of any class; an absent or null
-//   KeyValuePairs member is an empty dictionary (that is how an empty one is written).
+//   KeyValuePairs member is an empty dictionary (that is how an empty one is written). Given a budget, the entry
+//   list is charged to it before it is allocated.
 // - EnumValue: an enum stored as an object with the single member value__, or a bare integer; must fit Int32.
 // Everything else throws SerialError naming the offset and what was expected. Results point into the graph.
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/serial/nrbf/NrbfBudget.h"
 #include "platform/serial/nrbf/NrbfNode.h"
 #include "platform/serial/nrbf/NrbfValue.h"
 
@@ -33,6 +35,7 @@ class NrbfShapes {
   static bool IsGeneric(const NrbfNode& object, std::string_view genericName);
   static std::span<const NrbfValue> ListItems(const NrbfValue& list);
   static std::vector<NrbfEntry> DictionaryEntries(const NrbfValue& dictionary);
+  static std::vector<NrbfEntry> DictionaryEntries(const NrbfValue& dictionary, NrbfBudget& budget);
   static std::int32_t EnumValue(const NrbfValue& value);
 };
 
