@@ -13,50 +13,51 @@ using namespace Platform::Serial::Nrbf;
 
 namespace {
 
-// A fixed cost for each entry built, besides its text.
-constexpr std::size_t kEntryCost = 32;
-
-// Builds the player state from the decoded graph, counting what it builds against the budget.
+// Builds the player state from the decoded graph, charging what it builds to the budget the graph was read with.
 class LegacyBuilder {
  public:
-  explicit LegacyBuilder(std::size_t inputSize)
-      : left_(std::max(LegacySaveReader::kMinBudget, LegacySaveReader::kBudgetFactor * inputSize)), limit_(left_) {}
+  explicit LegacyBuilder(NrbfBudget& budget) : budget_(budget) {}
 
   std::shared_ptr<PlayerData> Build(const NrbfNode& root);
 
  private:
-  void Charge(std::size_t bytes) {
-    if (bytes > left_) {
-      throw Platform::Serial::SerialError("NRBF: the old save would grow past " + std::to_string(limit_) +
-                                          " bytes when read; refused as damaged");
-    }
-    left_ -= bytes;
+  template <class T>
+  std::shared_ptr<T> MakeShared(const NrbfValue& from) {
+    budget_.Charge(NrbfBudget::SharedCost<T>(), from.Offset());
+    return std::make_shared<T>();
+  }
+  template <class Map>
+  void ChargeEntry(const NrbfValue& from) {
+    budget_.Charge(NrbfBudget::MapEntryCost<Map>(), from.Offset());
+  }
+  template <class T>
+  void Reserve(std::vector<T>& list, std::size_t count, std::size_t at) {
+    budget_.Charge(count * sizeof(T), at);
+    list.reserve(count);
   }
   std::optional<std::string> OptionalText(const NrbfValue& v) {
-    auto text = v.AsOptionalString();
-    Charge(kEntryCost + (text ? text->size() : 0));
-    return text;
+    if (v.GetKind() == NrbfValue::Kind::String) budget_.Charge(NrbfBudget::TextCost(v.AsString().size()), v.Offset());
+    return v.AsOptionalString();
   }
   std::string Text(const NrbfValue& v) { return OptionalText(v).value_or(std::string()); }
   // Dictionary keys may not be null.
   const std::string& Key(const NrbfValue& v) {
     const std::string& key = v.AsString();
-    Charge(kEntryCost + key.size());
+    budget_.Charge(NrbfBudget::TextCost(key.size()), v.Offset());
     return key;
   }
+  std::vector<NrbfEntry> Entries(const NrbfValue& v) { return NrbfShapes::DictionaryEntries(v, budget_); }
   std::shared_ptr<UserFashionData> ReadFashion(const NrbfValue& v);
   std::shared_ptr<UserInfoData> ReadProfile(const NrbfValue& v);
   std::optional<std::vector<std::optional<std::string>>> ReadTextList(const NrbfNode& root, const char* name);
 
-  std::size_t left_;
-  std::size_t limit_;
+  NrbfBudget& budget_;
 };
 
 std::shared_ptr<UserFashionData> LegacyBuilder::ReadFashion(const NrbfValue& v) {
-  Charge(kEntryCost);
   if (v.IsNull()) return nullptr;
   const NrbfNode& node = NrbfShapes::ExpectObject(v, "Ombrel.UserFashionData");
-  auto f = std::make_shared<UserFashionData>();
+  auto f = MakeShared<UserFashionData>(v);
   if (const NrbfValue* m = node.FindMember("id")) f->id = Text(*m);
   if (const NrbfValue* m = node.FindMember("fashion_type")) f->fashion_type = Fashion_type(NrbfShapes::EnumValue(*m));
   return f;
@@ -65,7 +66,7 @@ std::shared_ptr<UserFashionData> LegacyBuilder::ReadFashion(const NrbfValue& v) 
 std::shared_ptr<UserInfoData> LegacyBuilder::ReadProfile(const NrbfValue& v) {
   if (v.IsNull()) return nullptr;
   const NrbfNode& node = NrbfShapes::ExpectObject(v, "Ombrel.UserInfoData");
-  auto u = std::make_shared<UserInfoData>();
+  auto u = MakeShared<UserInfoData>(v);
   if (const NrbfValue* m = node.FindMember("user_id")) u->user_id = Text(*m);
   if (const NrbfValue* m = node.FindMember("user_name")) u->user_name = Text(*m);
   if (const NrbfValue* m = node.FindMember("avatar_name")) u->avatar_name = Text(*m);
@@ -75,8 +76,10 @@ std::shared_ptr<UserInfoData> LegacyBuilder::ReadProfile(const NrbfValue& v) {
   if (const NrbfValue* m = node.FindMember("id_character_model")) u->id_character_model = Text(*m);
   if (const NrbfValue* m = node.FindMember("dictFashion"); m != nullptr && !m->IsNull()) {
     UserInfoData::FashionMap map;
-    for (const NrbfEntry& e : NrbfShapes::DictionaryEntries(*m))
+    for (const NrbfEntry& e : Entries(*m)) {
+      ChargeEntry<UserInfoData::FashionMap>(*e.key);
       map[Fashion_type(NrbfShapes::EnumValue(*e.key))] = ReadFashion(*e.value);
+    }
     u->dictFashion = std::move(map);
   }
   return u;
@@ -86,12 +89,15 @@ std::optional<std::vector<std::optional<std::string>>> LegacyBuilder::ReadTextLi
                                                                                    const char* name) {
   const NrbfValue* m = root.FindMember(name);
   if (m == nullptr || m->IsNull()) return std::nullopt;
+  const auto items = NrbfShapes::ListItems(*m);
   std::vector<std::optional<std::string>> out;
-  for (const NrbfValue& e : NrbfShapes::ListItems(*m)) out.push_back(OptionalText(e));
+  Reserve(out, items.size(), m->Offset());
+  for (const NrbfValue& e : items) out.push_back(OptionalText(e));
   return out;
 }
 
 std::shared_ptr<PlayerData> LegacyBuilder::Build(const NrbfNode& root) {
+  budget_.Charge(NrbfBudget::SharedCost<PlayerData>(), root.Offset());
   auto d = std::make_shared<PlayerData>();
   if (const NrbfValue* m = root.FindMember("filename")) d->filename = Text(*m);
   if (const NrbfValue* m = root.FindMember("version")) d->version = Text(*m);
@@ -107,29 +113,38 @@ std::shared_ptr<PlayerData> LegacyBuilder::Build(const NrbfNode& root) {
   if (const NrbfValue* m = root.FindMember("userInfo")) d->userInfo = ReadProfile(*m);
 
   if (const NrbfValue* m = root.FindMember("lstFashionUnlock"); m != nullptr && !m->IsNull()) {
-    d->lstFashionUnlock.emplace();
-    for (const NrbfValue& e : NrbfShapes::ListItems(*m)) d->lstFashionUnlock->push_back(ReadFashion(e));
+    const auto items = NrbfShapes::ListItems(*m);
+    Reserve(d->lstFashionUnlock.emplace(), items.size(), m->Offset());
+    for (const NrbfValue& e : items) d->lstFashionUnlock->push_back(ReadFashion(e));
   }
   d->lstItemUnlock = ReadTextList(root, "lstItemUnlock");
   if (auto categories = ReadTextList(root, "lstCategoryUnlock")) {
-    d->lstCategoryUnlock.emplace();
+    Reserve(d->lstCategoryUnlock.emplace(), categories->size(), root.Offset());
     for (auto& id : *categories)
-      if (id) d->lstCategoryUnlock->push_back(*id);
+      if (id) d->lstCategoryUnlock->push_back(std::move(*id));
   }
   if (const NrbfValue* m = root.FindMember("userDefensiveData"); m != nullptr && !m->IsNull()) {
     PlayerData::DefensiveMap map;
-    for (const NrbfEntry& e : NrbfShapes::DictionaryEntries(*m)) map[Key(*e.key)] = e.value->AsInt32();
+    for (const NrbfEntry& e : Entries(*m)) {
+      ChargeEntry<PlayerData::DefensiveMap>(*e.key);
+      map[Key(*e.key)] = e.value->AsInt32();
+    }
     d->userDefensiveData = std::move(map);
   }
   if (const NrbfValue* m = root.FindMember("dictSlotBot"); m != nullptr && !m->IsNull()) {
     PlayerData::SlotBotMap map;
-    for (const NrbfEntry& e : NrbfShapes::DictionaryEntries(*m)) map[Key(*e.key)] = OptionalText(*e.value);
+    for (const NrbfEntry& e : Entries(*m)) {
+      ChargeEntry<PlayerData::SlotBotMap>(*e.key);
+      map[Key(*e.key)] = OptionalText(*e.value);
+    }
     d->dictSlotBot = std::move(map);
   }
   if (const NrbfValue* m = root.FindMember("dictItemEquip"); m != nullptr && !m->IsNull()) {
     PlayerData::ItemEquipMap map;
-    for (const NrbfEntry& e : NrbfShapes::DictionaryEntries(*m))
+    for (const NrbfEntry& e : Entries(*m)) {
+      ChargeEntry<PlayerData::ItemEquipMap>(*e.key);
       map[Data::ItemType(NrbfShapes::EnumValue(*e.key))] = Text(*e.value);
+    }
     d->dictItemEquip = std::move(map);
   }
   return d;
@@ -138,9 +153,10 @@ std::shared_ptr<PlayerData> LegacyBuilder::Build(const NrbfNode& root) {
 }  // namespace
 
 std::shared_ptr<PlayerData> LegacySaveReader::Read(std::span<const uint8_t> bytes) {
-  NrbfGraph graph = NrbfReader::Read(bytes);
+  NrbfBudget budget(std::max(kMinBudget, kBudgetFactor * bytes.size()));
+  NrbfGraph graph = NrbfReader::Read(bytes, budget);
   const NrbfNode& root = NrbfShapes::ExpectObject(graph.Root(), "Ombrel.PlayerData");
-  return LegacyBuilder(bytes.size()).Build(root);
+  return LegacyBuilder(budget).Build(root);
 }
 
 }  // namespace Ombrel

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/engine/Log.h"
 #include "state/GameSave.h"
 #include "state/PreferenceKey.h"
@@ -137,15 +139,13 @@ TEST_F(SaveToolTest, LegacyShapesAndFailures) {
   }
 }
 
-// An old save whose item list refers to one long string thousands of times: a few hundred kilobytes on disk that
-// would read as gigabytes.
-std::vector<uint8_t> SharedStringBomb(std::size_t textBytes, int references) {
+struct OldSaveBytes {
   std::vector<uint8_t> b;
-  auto u8 = [&](int v) { b.push_back(static_cast<uint8_t>(v)); };
-  auto i32 = [&](int32_t v) {
+  void u8(int v) { b.push_back(static_cast<uint8_t>(v)); }
+  void i32(int32_t v) {
     for (int i = 0; i < 4; ++i) u8(static_cast<int>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
-  };
-  auto text = [&](const std::string& t) {
+  }
+  void text(const std::string& t) {
     for (std::size_t n = t.size();; n >>= 7) {
       if (n < 0x80) {
         u8(static_cast<int>(n));
@@ -154,38 +154,78 @@ std::vector<uint8_t> SharedStringBomb(std::size_t textBytes, int references) {
       u8(static_cast<int>((n & 0x7f) | 0x80));
     }
     b.insert(b.end(), t.begin(), t.end());
-  };
-  u8(0), i32(1), i32(-1), i32(1), i32(0);
-  u8(4), i32(1), text("Ombrel.PlayerData"), i32(1), text("lstItemUnlock"), u8(2);
-  u8(4), i32(2), text("System.Collections.Generic.List`1[[System.String]]"), i32(3), text("_items"), text("_size"),
-      text("_version"), u8(6), u8(0), u8(0), u8(8), u8(8);
-  u8(17), i32(3), i32(references);  // _items
-  u8(6), i32(4), text(std::string(textBytes, 'x'));
-  for (int i = 1; i < references; ++i) u8(9), i32(4);
-  i32(references), i32(1);  // _size, _version
-  u8(11);
-  return b;
+  }
+};
+
+// An old save whose one field is an item list of `size` entries; `elements` writes the records of its array.
+template <class Elements>
+std::vector<uint8_t> OldSaveItemList(int32_t size, Elements elements) {
+  OldSaveBytes s;
+  s.u8(0), s.i32(1), s.i32(-1), s.i32(1), s.i32(0);
+  s.u8(4), s.i32(1), s.text("Ombrel.PlayerData"), s.i32(1), s.text("lstItemUnlock"), s.u8(2);
+  s.u8(4), s.i32(2), s.text("System.Collections.Generic.List`1[[System.String]]"), s.i32(3), s.text("_items"),
+      s.text("_size"), s.text("_version"), s.u8(6), s.u8(0), s.u8(0), s.u8(8), s.u8(8);
+  s.u8(17), s.i32(3), s.i32(size);  // _items
+  elements(s);
+  s.i32(size), s.i32(1);  // _size, _version
+  s.u8(11);
+  return s.b;
+}
+
+// An item list that refers to one long string thousands of times: a few hundred kilobytes on disk that would read
+// as gigabytes.
+std::vector<uint8_t> SharedStringBomb(std::size_t textBytes, int references) {
+  return OldSaveItemList(references, [&](OldSaveBytes& s) {
+    s.u8(6), s.i32(4), s.text(std::string(textBytes, 'x'));
+    for (int i = 1; i < references; ++i) s.u8(9), s.i32(4);
+  });
+}
+
+// An item list of nulls written as one run, the file padded after its end record: each byte of the file may stand
+// for one element, and each element read takes far more than a byte.
+std::vector<uint8_t> NullRunBomb(int32_t nulls) {
+  auto bytes = OldSaveItemList(nulls, [&](OldSaveBytes& s) { s.u8(14), s.i32(nulls); });
+  bytes.resize(bytes.size() + static_cast<std::size_t>(nulls));
+  return bytes;
 }
 
 TEST_F(SaveToolTest, AnOldSaveThatWouldGrowBeyondItsBudgetIsRefusedAndKept) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"one string referred to 2000 times", SharedStringBomb(200 * 1024, 2000)},
+      {"16000 nulls in one run", NullRunBomb(16000)},
+      {"a fuzzer's finding", Fixture("nrbf/over_budget.bin")},
+  };
   CaptureLog();
-  const std::vector<uint8_t> bomb = SharedStringBomb(200 * 1024, 2000);
-  WriteBytes("hoardmania.ombrel", bomb);
-  PlayerData* d = PlayerData::LoadLast().get();
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->user_coin, 2000);
-  EXPECT_TRUE(Logged("[SaveTool] Legacy load failed: NRBF: the old save would grow past"));
-  d->Save();
-  EXPECT_EQ(ReadBytes("hoardmania.ombrel.bad"), bomb);
-  EXPECT_LT(ReadBytes("hoardmania.ombrel").size(), 4096u);
-  // The same shape within budget still reads.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerData::Unload();
+    SaveTool::ResetRunState();
+    lines.clear();
+    WriteBytes("hoardmania.ombrel", c.bytes);
+    PlayerData* d = PlayerData::LoadLast().get();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->user_coin, 2000);
+    EXPECT_TRUE(Logged("[SaveTool] Legacy load failed: NRBF: at offset "));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("the stream would grow past") != std::string::npos;
+    }));
+    d->Save();
+    EXPECT_EQ(ReadBytes("hoardmania.ombrel.bad"), c.bytes);
+    EXPECT_LT(ReadBytes("hoardmania.ombrel").size(), 4096u);
+  }
+  // The same shapes within budget still read.
   PlayerData::Unload();
   SaveTool::ResetRunState();
-  WriteBytes("small.ombrel", SharedStringBomb(64, 20));
-  auto small = SaveTool::LoadFile("small.ombrel");
-  ASSERT_NE(small, nullptr);
-  ASSERT_TRUE(small->lstItemUnlock.has_value());
-  EXPECT_EQ(small->lstItemUnlock->size(), 20u);
+  for (const auto& [bytes, entries] : {std::pair{SharedStringBomb(64, 20), 20u}, std::pair{NullRunBomb(2000), 2000u}}) {
+    WriteBytes("small.ombrel", bytes);
+    auto small = SaveTool::LoadFile("small.ombrel");
+    ASSERT_NE(small, nullptr);
+    ASSERT_TRUE(small->lstItemUnlock.has_value());
+    EXPECT_EQ(small->lstItemUnlock->size(), entries);
+  }
 }
 
 TEST_F(SaveToolTest, ALeftoverTemporaryFileNeverReplacesTheSave) {
