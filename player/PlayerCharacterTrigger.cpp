@@ -3,9 +3,12 @@
 #include "platform/engine/Log.h"
 #include "player/CubelaneThirdPersonController.h"
 #include "state/TagName.h"
+#include "world/BotController.h"
 #include "world/HouseController.h"
 #include "world/IGameInputView.h"
+#include "world/IPopupView.h"
 #include "world/ItemController.h"
+#include "world/ShopController.h"
 #include "world/SlotController.h"
 
 namespace Ombrel::Character {
@@ -30,10 +33,11 @@ void PlayerCharacterTrigger::HanderTriggerEnter(GameObject* otherGo) {
   if (otherGo->CompareTag(TagName::Tag_ShopDefensive)) return OnHandleContactShopDefensive(otherGo);
 }
 
-// Only free street bots have their trigger on, so touching one always offers the claim.
+// The avatar's trigger meets a bot's solid body as well as its trigger, so a bot already walking to a slot or seated
+// in one touches it too: only a free street bot offers the claim, and it does not take the contact from one that does.
 void PlayerCharacterTrigger::OnHandleContactBot(GameObject* obj) {
-  auto* bot = obj->GetComponent<Controller::InteractObject>();
-  if (bot == nullptr) return;
+  auto* bot = obj->GetComponent<Bot::BotController>();
+  if (bot == nullptr || !bot->CanCollectBot()) return;
   IGameInputView::Current().ShowButtonClaim();
   objContact = bot;
   bot->SetHighlightObject(true);
@@ -76,8 +80,12 @@ void PlayerCharacterTrigger::OnHandleContactItem(GameObject* obj) {
   if (auto* item = obj->GetComponent<Controller::ItemController>()) item->OnClaimItem();
 }
 
-// The defensive shop's stand opens its popup once the shop's restock clock exists; until then the contact does nothing.
-void PlayerCharacterTrigger::OnHandleContactShopDefensive(GameObject*) {}
+// The stand hands over its clock: the time left in its round and the rounds the closed popup missed.
+void PlayerCharacterTrigger::OnHandleContactShopDefensive(GameObject* obj) {
+  auto* shop = obj->GetComponent<Building::ShopController>();
+  if (shop == nullptr) return;
+  IPopupView::Current().ShowPopupDefensive(shop->GetTimeRestock(), shop->GetRestockCount());
+}
 
 void PlayerCharacterTrigger::HanderTriggerExit(GameObject* otherGo) {
   if (otherGo == nullptr) return;
