@@ -28,6 +28,7 @@
 #include "scenes/PetTemplate.h"
 #include "scenes/PlayerAvatarTemplate.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/ShopStandTemplate.h"
 #include "scenes/SlotTemplate.h"
 #include "state/ContentLibrary.h"
 #include "state/GamePool.h"
@@ -37,7 +38,6 @@
 #include "world/CityNavMeshBaker.h"
 #include "world/GameController.h"
 #include "world/HouseController.h"
-#include "world/ShopController.h"
 
 namespace Hoardmania::Scenes {
 
@@ -170,6 +170,7 @@ MainScene::Layout MainScene::Read(const std::string& path) {
     CheckHouses(layout.houses, houses);
     for (const DataNode& entry : root["pickups"].Elements())
       layout.pickups.push_back({PickupTemplate::Read(entry), ReadCell(entry["cell"])});
+    if (const DataNode shop = root["shop"]; shop.exists()) layout.shop = ReadCell(shop["cell"]);
     layout.house = HouseTemplate::Read(root["house"].Require());
     layout.botBody = BotBodyTemplate::Read(root["botBody"]);
   }
@@ -257,7 +258,7 @@ void MainScene::Build() {
   HudPieces::Build();
   BotEffectTemplates::Build();
   GameObject::Create("GameController")->AddComponent<Ombrel::Controller::GameController>();
-  GameObject::Create("ShopController")->AddComponent<Ombrel::Building::ShopController>();
+  if (layout.shop) ShopStandTemplate::Build(place(*layout.shop));
 }
 
 }  // namespace Hoardmania::Scenes

@@ -2,7 +2,7 @@
 // "MainScene", composed from content/main_scene.json: the voxel city painted by the city-map generator, the object
 // pool, the houses on their lots (one player house, up to eight rival houses), the pick-ups on the streets, the
 // street-bot spawner with its gate points on the map's "S" and "E" cells and its centre, the baker that builds the
-// navigation mesh once the city is painted, the player's avatar with its orbit camera at the player house's return
+// navigation mesh once the city is painted, the defensive shop's stand, the player's avatar with its orbit camera at the player house's return
 // point, and the HUD with the touch controls in the world's input slot. Places are given as map cells (column, line
 // of the map text), converted as the generator does. Register reads the file and registers the scene and the
 // templates it needs (house, slot, bot bodies, street gates, the avatar and its character models, the HUD's); a
@@ -44,6 +44,7 @@ class MainScene {
     Cell gateStart1, gateEnd1, gateStart2, gateEnd2, center;
     std::vector<HousePlace> houses;
     std::vector<PickupPlace> pickups;
+    std::optional<Cell> shop;  // the defensive shop's stand; none without a "shop" entry
     HouseTemplate::Layout house;
     BotBodyTemplate::Settings botBody;
     std::vector<Platform::DataIssue> issues;

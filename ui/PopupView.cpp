@@ -40,6 +40,13 @@ bool PopupView::AnyPopupShowBlockMenu() {
   return view != nullptr && view->block_btn_menu;
 }
 
+// The shop's timer runs while its object is active, fade-out included; the stand's clock runs the rest of the time, so
+// no round is counted by both.
+bool PopupView::Seam::PopupDefensiveShown() {
+  PopupView* view = Get();
+  return view != nullptr && view->popupDefensive && view->popupDefensive->gameObject()->activeInHierarchy();
+}
+
 RectTransform* PopupView::ContainerOf(int layer) const {
   if (lstContainer.empty()) return nullptr;
   const bool inRange = layer >= 0 && static_cast<size_t>(layer) < lstContainer.size();

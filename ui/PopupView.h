@@ -87,6 +87,7 @@ class PopupView : public Platform::Behaviour {
     void ShowPopupDefensive(float timeRestock, int restockCount) override {
       PopupView::ShowPopupDefensive(timeRestock, restockCount);
     }
+    bool PopupDefensiveShown() override;
   };
 
   // The popup in `field`, created from `popupTemplate` when the field is empty (or its popup is gone).

@@ -1,6 +1,7 @@
 #include "world/ShopController.h"
 
 #include "platform/engine/Time.h"
+#include "world/IPopupView.h"
 
 namespace Ombrel::Building {
 
@@ -10,6 +11,7 @@ void ShopController::Start() {
 }
 
 void ShopController::Update() {
+  if (IPopupView::Current().PopupDefensiveShown()) return;
   timeRestock -= Platform::Time::deltaTime();
   if (timeRestock > 0.0f) return;
   timeRestock = timeRequireRestock;

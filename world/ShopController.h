@@ -1,6 +1,7 @@
 #pragma once
-// The clock of the defensive-item shop stand: counts restock rounds of timeRequireRestock seconds of game time for
-// the whole run, so the shop popup can catch up on the rounds it missed. One long frame completes one round at most.
+// The clock of the defensive-item shop stand: counts restock rounds of timeRequireRestock seconds of game time while
+// the shop popup is closed, so the popup can catch up on the rounds it missed; while the popup is shown its own timer
+// runs the rounds and this clock stands still. One long frame completes one round at most.
 #include "platform/engine/Behaviour.h"
 
 namespace Ombrel::Building {
