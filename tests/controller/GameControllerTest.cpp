@@ -39,7 +39,9 @@ class FakePopups : public Ombrel::IPopupView {
   void ShowPopupCategoryBot() override {}
   void ShowPopupItems() override {}
   void ShowPopupDefensive(float, int) override {}
+  bool PopupDefensiveShown() override { return shopShown; }
   std::vector<double> warnings;
+  bool shopShown = false;
 };
 
 class GameControllerTest : public ::testing::Test {
@@ -114,6 +116,22 @@ TEST_F(GameControllerTest, TheShopClockHandsOverWholeRoundsAndOneLongFrameIsOneR
   engine->Step(170.0f);
   EXPECT_EQ(shop->GetRestockCount(), 1);
   EXPECT_FLOAT_EQ(shop->GetTimeRestock(), 160.0f) << "the overshoot is dropped";
+}
+
+// The open shop runs its own rounds; the stand counting them as well would hand them over again at the next opening.
+TEST_F(GameControllerTest, TheShopClockStandsStillWhileTheShopIsOpen) {
+  FakePopups popups;
+  auto* shop = Platform::GameObject::Create("Shop")->AddComponent<ShopController>();
+  engine->Step(0.1f);
+  engine->Step(0.5f, 100);
+  const float left = shop->GetTimeRestock();
+  popups.shopShown = true;
+  engine->Step(0.5f, 340);
+  EXPECT_EQ(shop->GetRestockCount(), 0) << "170 s open";
+  EXPECT_FLOAT_EQ(shop->GetTimeRestock(), left);
+  popups.shopShown = false;
+  engine->Step(0.5f, 2 * 111);
+  EXPECT_EQ(shop->GetRestockCount(), 1) << "the round goes on from where it stood";
 }
 
 }  // namespace

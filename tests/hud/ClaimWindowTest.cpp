@@ -2,7 +2,6 @@
 // bot walks into it, and a click at the button's centre claims the bot; a claim the game refuses says why on the bot.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,13 +27,20 @@ using Platform::Handle;
 using Platform::Vector3;
 using WindowTest::GameWindowDriver;
 
+Ombrel::Character::CubelaneThirdPersonController& Avatar() {
+  return *Ombrel::Character::CubelaneThirdPersonController::instance();
+}
+
 class ClaimWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!GameWindowDriver::Available()) GTEST_SKIP() << "no display";
-    game = std::make_unique<GameWindowDriver>();
+    // Ads that do not fill: a full-screen ad would stop the walk for a close that this test is not about (the HUD's
+    // own window tests press the claim button with the banner showing).
+    GameWindowDriver::Options options;
+    options.ads = "nofill";
+    game = std::make_unique<GameWindowDriver>(options);
     ASSERT_TRUE(game->RunUntilPlaying());
-    ASSERT_TRUE(game->RunUntilBannerShown());
     player = Ombrel::PlayerData::Get();
     home = HouseController::GetPlayerHouse();
     ASSERT_NE(home, nullptr);
@@ -56,12 +62,9 @@ class ClaimWindow : public ::testing::Test {
       if (!game->RunUntilPlaying()) return {};
       if (!game->RunUntil([] { return FreeBot() != nullptr; }, 30.0)) return {};
       Handle<BotController> bot(FreeBot());
-      auto* avatar = Ombrel::Character::CubelaneThirdPersonController::instance();
-      avatar->transform()->SetPosition(bot->transform()->position() + bot->transform()->forward() * 0.6f);
+      Avatar().transform()->SetPosition(bot->transform()->position() + bot->transform()->forward() * 0.6f);
       game->RunUntil([&] { return !bot || !bot->CanCollectBot() || ClaimShown(); }, 5.0);
       if (bot && bot->CanCollectBot() && ClaimShown()) return bot;
-      std::printf("no meeting: bot %d free %d shown %d ad %d\n", bool(bot), bot && bot->CanCollectBot(), ClaimShown(),
-                  game->FullScreenAdShown());
     }
     return {};
   }
@@ -92,7 +95,6 @@ class ClaimWindow : public ::testing::Test {
 };
 
 TEST_F(ClaimWindow, AClickOnClaimNextToAnAffordableFreeBotClaimsItEveryTime) {
-  player->OnAddCoin(10'000'000, false);
   std::vector<Handle<BotController>> walking;
   for (int attempt = 0; attempt < 20; ++attempt) {
     if (home->GetSlotFree(false) == nullptr) {
@@ -103,6 +105,7 @@ TEST_F(ClaimWindow, AClickOnClaimNextToAnAffordableFreeBotClaimsItEveryTime) {
     Handle<BotController> bot = MeetFreeBot();
     ASSERT_TRUE(bot) << "attempt " << attempt << ": no free bot walked into the avatar";
     ASSERT_TRUE(ClaimShown()) << "attempt " << attempt;
+    if (player->user_coin < bot->dataSO->cost) player->OnAddCoin(bot->dataSO->cost, false);  // affordable
     const int64_t coins = player->user_coin;
     ASSERT_TRUE(game->Click("BtnClaim"));
     ASSERT_TRUE(bot) << "attempt " << attempt;
@@ -110,6 +113,28 @@ TEST_F(ClaimWindow, AClickOnClaimNextToAnAffordableFreeBotClaimsItEveryTime) {
     EXPECT_EQ(player->user_coin, coins - bot->dataSO->cost) << "attempt " << attempt;
     walking.push_back(bot);
   }
+}
+
+// The avatar's trigger meets a bot's body too: a bot on its way to a slot, or seated in one, must not offer a claim
+// that a click could not make.
+TEST_F(ClaimWindow, OnlyAFreeBotBringsUpTheClaimButton) {
+  Handle<BotController> bot = MeetFreeBot();
+  ASSERT_TRUE(bot);
+  if (player->user_coin < bot->dataSO->cost) player->OnAddCoin(bot->dataSO->cost, false);
+  ASSERT_TRUE(game->Click("BtnClaim"));
+  ASSERT_EQ(bot->State(), BotController::BotState::Moving);
+  const auto standOn = [&] {
+    Avatar().transform()->SetPosition(bot->transform()->position() + Vector3{0.0f, 0.0f, 6.0f});
+    game->Run(0.5);
+    Avatar().transform()->SetPosition(bot->transform()->position());
+    game->Run(0.5);
+  };
+  standOn();
+  EXPECT_FALSE(ClaimShown()) << "a bot walking to the house";
+  for (int second = 0; second < 120 && bot->State() == BotController::BotState::Moving; ++second) game->Skip(1.0);
+  ASSERT_EQ(bot->State(), BotController::BotState::InSlot);
+  standOn();
+  EXPECT_FALSE(ClaimShown()) << "a bot seated in the house";
 }
 
 TEST_F(ClaimWindow, AClaimWithoutTheMoneySaysSoOnTheBot) {
