@@ -27,19 +27,15 @@ using Platform::Handle;
 using Platform::Vector3;
 using WindowTest::GameWindowDriver;
 
-Ombrel::Character::CubelaneThirdPersonController& Avatar() {
-  return *Ombrel::Character::CubelaneThirdPersonController::instance();
-}
+Ombrel::Character::CubelaneThirdPersonController& Avatar() { return GameWindowDriver::Avatar(); }
 
 class ClaimWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!GameWindowDriver::Available()) GTEST_SKIP() << "no display";
-    // Ads that do not fill: a full-screen ad would stop the walk for a close that this test is not about (the HUD's
-    // own window tests press the claim button with the banner showing).
-    GameWindowDriver::Options options;
-    options.ads = "nofill";
-    game = std::make_unique<GameWindowDriver>(options);
+    // A full-screen ad would stop the walk for a close that this test is not about (the HUD's own window tests press
+    // the claim button with the banner showing).
+    game = std::make_unique<GameWindowDriver>(GameWindowDriver::WithoutAds());
     ASSERT_TRUE(game->RunUntilPlaying());
     player = Ombrel::PlayerData::Get();
     home = HouseController::GetPlayerHouse();

@@ -17,17 +17,13 @@ using Platform::Vector3;
 using WindowTest::GameWindowDriver;
 using WindowTest::Key;
 
-Ombrel::Character::CubelaneThirdPersonController& Avatar() {
-  return *Ombrel::Character::CubelaneThirdPersonController::instance();
-}
+Ombrel::Character::CubelaneThirdPersonController& Avatar() { return GameWindowDriver::Avatar(); }
 
 Vector3 CameraAt() { return Avatar().m_Camera->transform()->position(); }
 
 TEST(FaceCameraWindow, TheItemsPopupTurnsTheCameraToTheFaceAndHoldsTheAvatarUntilItCloses) {
   if (!GameWindowDriver::Available()) GTEST_SKIP() << "no display";
-  GameWindowDriver::Options options;
-  options.ads = "nofill";  // no full-screen ad over the popup
-  GameWindowDriver game(options);
+  GameWindowDriver game(GameWindowDriver::WithoutAds());  // no full-screen ad over the popup
   ASSERT_TRUE(game.RunUntilPlaying());
   ASSERT_TRUE(Avatar().cameraFaceObj);
   const Vector3 before = CameraAt();

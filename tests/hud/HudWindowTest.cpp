@@ -23,9 +23,7 @@ using Platform::Rect;
 using WindowTest::GameWindowDriver;
 using WindowTest::Key;
 
-Ombrel::Character::CubelaneThirdPersonController& Avatar() {
-  return *Ombrel::Character::CubelaneThirdPersonController::instance();
-}
+Ombrel::Character::CubelaneThirdPersonController& Avatar() { return GameWindowDriver::Avatar(); }
 
 bool Open(const Platform::Handle<Ombrel::UI::UIPopup>& popup) { return popup && popup->IsActive(); }
 

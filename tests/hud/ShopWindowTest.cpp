@@ -24,18 +24,14 @@ using Platform::Vector3;
 using WindowTest::GameWindowDriver;
 using WindowTest::Key;
 
-Ombrel::Character::CubelaneThirdPersonController& Avatar() {
-  return *Ombrel::Character::CubelaneThirdPersonController::instance();
-}
+Ombrel::Character::CubelaneThirdPersonController& Avatar() { return GameWindowDriver::Avatar(); }
 
 class ShopWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!GameWindowDriver::Available()) GTEST_SKIP() << "no display";
-    // Ads that do not fill: a timed full-screen ad in the long open wait would lie over the shop's close control.
-    GameWindowDriver::Options options;
-    options.ads = "nofill";
-    game = std::make_unique<GameWindowDriver>(options);
+    // A timed full-screen ad in the long open wait would lie over the shop's close control.
+    game = std::make_unique<GameWindowDriver>(GameWindowDriver::WithoutAds());
     ASSERT_TRUE(game->RunUntilPlaying());
     Platform::GameObject* standObject = Platform::GameObject::Find("ShopDefensive");
     ASSERT_NE(standObject, nullptr) << "the city has a shop stand";

@@ -13,6 +13,7 @@
 #include "app/HandOverWatch.h"
 #include "app/HeadlessRunner.h"
 #include "platform/backend/sdl/GameWindow.h"
+#include "player/CubelaneThirdPersonController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -304,6 +305,10 @@ std::optional<Rect> GameWindowDriver::BannerRect() const {
     if (ad != nullptr) return ScreenRectOf(ad->gameObject());
   }
   return std::nullopt;
+}
+
+Ombrel::Character::CubelaneThirdPersonController& GameWindowDriver::Avatar() {
+  return *Ombrel::Character::CubelaneThirdPersonController::instance();
 }
 
 }  // namespace WindowTest

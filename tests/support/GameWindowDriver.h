@@ -38,6 +38,9 @@ namespace Platform {
 class Engine;
 class GameObject;
 }  // namespace Platform
+namespace Ombrel::Character {
+class CubelaneThirdPersonController;
+}
 
 namespace WindowTest {
 
@@ -51,6 +54,12 @@ class GameWindowDriver {
     uint64_t seed = 5;
     std::string ads;  // as --ads: "" (fill), "nofill", "fail", "early-close"
   };
+  // Ads that do not fill: for tests of long plays in which a timed full-screen ad would lie over what they press.
+  static Options WithoutAds() {
+    Options options;
+    options.ads = "nofill";
+    return options;
+  }
 
   static bool Available();
 
@@ -96,6 +105,8 @@ class GameWindowDriver {
   bool HandedOver() const;
 
   Platform::Engine& engine();
+  // The player's avatar in the running city.
+  static Ombrel::Character::CubelaneThirdPersonController& Avatar();
 
  private:
   struct State;
