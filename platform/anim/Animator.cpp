@@ -190,16 +190,6 @@ float Animator::GetLayerWeight(int layer) const {
   return layer >= 0 && layer < layerCount() ? layers_[layer].weight : 0.0f;
 }
 
-int Animator::GetLayerIndex(const std::string& name) const {
-  for (int i = 0; i < layerCount(); ++i)
-    if (layers_[i].name == name) return i;
-  return -1;
-}
-
-std::string Animator::GetLayerName(int layer) const {
-  return layer >= 0 && layer < layerCount() ? layers_[layer].name : std::string();
-}
-
 // ---------------------------------------------------------------- the frame step
 
 void Animator::Advance(float deltaTime) {

@@ -62,8 +62,6 @@ class Animator : public Behaviour {
   void SetLayerWeight(int layer, float weight);  // clamped to [0, 1]
   float GetLayerWeight(int layer) const;         // 0 for an unknown layer
   int layerCount() const { return static_cast<int>(layers_.size()); }
-  int GetLayerIndex(const std::string& name) const;  // -1 when missing
-  std::string GetLayerName(int layer) const;
 
   Vector3 deltaPosition() const { return deltaPosition_; }
   Event<>& animatorMoved() { return animatorMoved_; }

@@ -57,12 +57,6 @@ const AnimatorController::Parameter* AnimatorController::FindParameter(const std
   return nullptr;
 }
 
-int AnimatorController::FindLayer(const std::string& name) const {
-  for (size_t i = 0; i < layers_.size(); ++i)
-    if (layers_[i].name == name) return static_cast<int>(i);
-  return -1;
-}
-
 int AnimatorController::FindState(int layer, const std::string& name) const {
   if (layer < 0 || layer >= static_cast<int>(layers_.size())) return -1;
   const auto& states = layers_[layer].states;

@@ -91,7 +91,6 @@ class AnimatorController {
   const std::vector<Parameter>& parameters() const { return parameters_; }
   const std::vector<Layer>& layers() const { return layers_; }
   const Parameter* FindParameter(const std::string& name) const;
-  int FindLayer(const std::string& name) const;             // -1 when missing
   int FindState(int layer, const std::string& name) const;  // index in that layer, -1 when missing
   int FirstLayerWithState(const std::string& name) const;   // -1 when no layer has it
 

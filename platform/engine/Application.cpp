@@ -98,7 +98,6 @@ std::string Application::DefaultPersistentDataPath() {
 }
 
 const std::string& Application::version() { return app().version; }
-void Application::SetVersion(const std::string& v) { app().version = v; }
 
 NetworkReachability Application::internetReachability() {
   switch (app().network) {
@@ -120,7 +119,6 @@ void Application::SetNetworkMode(NetworkMode mode) {
   app().network = mode;
   app().reachFrame = -1;
 }
-NetworkMode Application::networkMode() { return app().network; }
 
 std::string Application::regionCode() {
   if (!app().region.empty()) return app().region;

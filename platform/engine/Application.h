@@ -20,12 +20,10 @@ class Application {
   static std::string DefaultPersistentDataPath();               // $XDG_DATA_HOME/hoardmania or ~/.local/share/...
 
   static const std::string& version();
-  static void SetVersion(const std::string& version);
 
   // On: always reachable; Off: never; Auto: a network interface other than loopback is up with an address.
   static NetworkReachability internetReachability();
   static void SetNetworkMode(NetworkMode mode);
-  static NetworkMode networkMode();
 
   // Two-letter region code of the device ("US" when it cannot be told).
   static std::string regionCode();

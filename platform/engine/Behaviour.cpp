@@ -29,15 +29,8 @@ void Behaviour::StopRoutine(RoutineHandle& handle) {
   handle = {};
 }
 
-void Behaviour::StopAllRoutines() { Engine::current().StopRoutinesOf(this); }
-
 void Behaviour::Invoke(const std::string& name, float delaySeconds, std::function<void()> call) {
   Engine::current().AddInvoke(this, name, delaySeconds, 0.0f, std::move(call));
-}
-
-void Behaviour::InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
-                                std::function<void()> call) {
-  Engine::current().AddInvoke(this, name, delaySeconds, repeatSeconds > 0.0f ? repeatSeconds : 0.0f, std::move(call));
 }
 
 void Behaviour::CancelInvoke(const std::string& name) { Engine::current().CancelInvoke(this, &name); }

@@ -51,11 +51,9 @@ class Behaviour : public Component {
   // Routines: refused (logged, none returned) while the object is inactive.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle& handle);  // clears the handle
-  void StopAllRoutines();
 
   // Delayed calls by name on game time. Several calls of one name may be pending; CancelInvoke(name) drops them all.
   void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
-  void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> call);
   void CancelInvoke(const std::string& name);
   void CancelInvoke();
   bool IsInvoking(const std::string& name) const;

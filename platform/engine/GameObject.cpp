@@ -34,12 +34,6 @@ GameObject* GameObject::Find(const std::string& name) {
   return nullptr;
 }
 
-GameObject* GameObject::FindWithTag(const std::string& tag) {
-  for (GameObject* go : Engine::current().AllObjects())
-    if (go->activeInHierarchy() && go->tag_ == tag) return go;
-  return nullptr;
-}
-
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
   for (GameObject* go : Engine::current().AllObjects())

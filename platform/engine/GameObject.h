@@ -25,7 +25,6 @@ class GameObject : public Object {
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
   // First active object with this name / tag (nullptr when none).
   static GameObject* Find(const std::string& name);
-  static GameObject* FindWithTag(const std::string& tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
   Transform* transform() const { return transform_; }

@@ -57,11 +57,6 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
           m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
 }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-  return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
-          m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
-}
-
 Matrix4x4 Matrix4x4::inverse() const {
   // Cofactor expansion on the flat column-major array.
   const float* a = &m[0][0];

@@ -16,7 +16,6 @@ struct Matrix4x4 {
   Matrix4x4 operator*(const Matrix4x4& o) const;
   Vector3 MultiplyPoint(Vector3 p) const;  // with the perspective divide
   Vector3 MultiplyPoint3x4(Vector3 p) const;
-  Vector3 MultiplyVector(Vector3 v) const;
   Matrix4x4 inverse() const;  // identity when singular
   float Get(int row, int col) const { return m[col][row]; }
 };

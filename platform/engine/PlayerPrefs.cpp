@@ -146,17 +146,6 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
-  Store& s = Loaded();
-  if (s.values.erase(key) > 0) s.dirty = true;
-}
-
-void PlayerPrefs::DeleteAll() {
-  Store& s = Loaded();
-  s.values.clear();
-  s.dirty = true;
-}
-
 bool PlayerPrefs::dirty() { return store().loaded && store().dirty; }
 
 void PlayerPrefs::Save() {

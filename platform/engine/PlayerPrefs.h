@@ -23,8 +23,6 @@ class PlayerPrefs {
   static void SetString(const std::string& key, const std::string& value);
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
-  static void DeleteKey(const std::string& key);
-  static void DeleteAll();
 
   static void Save();
   static bool dirty();

@@ -59,20 +59,6 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return FromBasis(r, u, f);
 }
 
-Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
-  Vector3 a = from.normalized();
-  Vector3 b = to.normalized();
-  if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) return identity();
-  float d = Vector3::Dot(a, b);
-  if (d < -0.999999f) {
-    Vector3 axis = Vector3::Cross(Vector3::right(), a);
-    if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), a);
-    return AngleAxis(180.0f, axis);
-  }
-  Vector3 c = Vector3::Cross(a, b);
-  return Quaternion{c.x, c.y, c.z, 1.0f + d}.normalized();
-}
-
 Quaternion Quaternion::Inverse(Quaternion q) {
   float n = Dot(q, q);
   if (n == 0.0f) return identity();
@@ -106,12 +92,6 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   float d = std::min(std::fabs(Dot(a.normalized(), b.normalized())), 1.0f);
   return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
-}
-
-Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-  float angle = Angle(from, to);
-  if (angle == 0.0f) return to;
-  return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 Quaternion Quaternion::normalized() const {

@@ -22,12 +22,10 @@ struct Quaternion {
   static Quaternion AngleAxis(float angleDeg, Vector3 axis);
   // Identity when forward is (almost) zero; a forward parallel to up picks a stable fallback up.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
-  static Quaternion FromToRotation(Vector3 from, Vector3 to);
   static Quaternion Inverse(Quaternion q);
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
   static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
   static Quaternion Lerp(Quaternion a, Quaternion b, float t);
-  static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
   static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   // Angle in degrees between two orientations (0 when they are the same rotation).
   static float Angle(Quaternion a, Quaternion b);

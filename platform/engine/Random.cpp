@@ -38,12 +38,4 @@ Vector3 Random::insideUnitSphere() {
   }
 }
 
-Vector3 Random::onUnitSphere() {
-  while (true) {
-    Vector3 p = insideUnitSphere();
-    float m = p.magnitude();
-    if (m > 1e-4f) return p / m;
-  }
-}
-
 }  // namespace Platform

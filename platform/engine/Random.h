@@ -16,7 +16,6 @@ class Random {
   // Uniform float in [min, max], both ends included.
   static float Range(float min, float max);
   static Vector3 insideUnitSphere();
-  static Vector3 onUnitSphere();
   static uint64_t NextBits();
 };
 

@@ -27,7 +27,6 @@ void SceneRegistry::Clear() { builders().clear(); }
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
   SceneRegistry::Register(name, std::move(builder));
 }
-bool SceneManager::HasScene(const std::string& name) { return SceneRegistry::Has(name); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   return Engine::current().QueueSceneLoad(name, mode);

@@ -28,7 +28,6 @@ class SceneManager {
  public:
   using Builder = std::function<void()>;
   static void RegisterScene(const std::string& name, Builder builder);
-  static bool HasScene(const std::string& name);
 
   // nullptr (and an error in the log) for a scene name that was never registered.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,

@@ -28,7 +28,6 @@ double Time::realtimeSinceStartupAsDouble() { return state().realtimeSinceStartu
 float Time::timeScale() { return state().timeScale; }
 void Time::SetTimeScale(float scale) { state().timeScale = std::clamp(scale, 0.0f, 100.0f); }
 float Time::fixedDeltaTime() { return state().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float step) { state().fixedDeltaTime = std::clamp(step, 0.0001f, 1.0f); }
 int64_t Time::frameCount() { return state().frameCount; }
 
 }  // namespace Platform

@@ -33,7 +33,6 @@ class Time {
   static float timeScale();
   static void SetTimeScale(float scale);  // clamped to [0, 100]
   static float fixedDeltaTime();
-  static void SetFixedDeltaTime(float step);  // clamped to [0.0001, 1]
   static int64_t frameCount();
 
   static TimeState& state();  // the current engine's clock; a default clock when no engine runs

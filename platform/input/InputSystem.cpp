@@ -37,10 +37,6 @@ void InputSystem::AddSource(std::shared_ptr<ITouchSource> source) {
   if (source) sources_.push_back(std::move(source));
 }
 
-void InputSystem::RemoveSource(const std::shared_ptr<ITouchSource>& source) {
-  sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
-}
-
 void InputSystem::OnFrameStart() {
   auto sources = sources_;  // a source may remove itself while feeding
   for (auto& s : sources) s->Feed(*this);

@@ -51,7 +51,6 @@ class InputSystem : public EngineSystem {
   const std::optional<TouchLayoutHint>& layoutHint() const { return layoutHint_; }
 
   void AddSource(std::shared_ptr<ITouchSource> source);
-  void RemoveSource(const std::shared_ptr<ITouchSource>& source);
 
   // ---- read ----
   const std::vector<Touch>& touches() const { return touches_; }

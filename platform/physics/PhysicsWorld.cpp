@@ -201,8 +201,6 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 centre, float radius,
   return out;
 }
 
-size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
-size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 size_t PhysicsWorld::touchingPairCount() const { return impl_->contacts.touchingCount(); }
 
 void PhysicsWorld::AddCollider(Collider* collider) { impl_->AddCollider(collider); }

@@ -50,8 +50,6 @@ class PhysicsWorld final : public EngineSystem {
                   RaycastHit& hit);
   std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, int32_t layerMask);
 
-  size_t colliderCount() const;
-  size_t bodyCount() const;
   size_t touchingPairCount() const;
 
   // Registration, used by Collider and Rigidbody.

@@ -38,7 +38,6 @@ void Rigidbody::SetMass(float mass) {
 }
 
 void Rigidbody::SetDrag(float drag) { drag_ = std::max(drag, 0.0f); }
-void Rigidbody::SetAngularDrag(float drag) { angularDrag_ = std::max(drag, 0.0f); }
 
 void Rigidbody::SetUseGravity(bool use) {
   if (useGravity_ == use) return;
@@ -75,11 +74,6 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
   if (b == nullptr) return;
   b->setLinearVelocity(ToBt(velocity) * b->getLinearFactor());
   b->activate(true);
-}
-
-Vector3 Rigidbody::angularVelocity() const {
-  if (btRigidBody* b = DynamicBodyOf(entry_)) return FromBt(b->getAngularVelocity());
-  return angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
@@ -150,14 +144,6 @@ void Rigidbody::SetRotation(Quaternion rotation) {
 bool Rigidbody::IsSleeping() const {
   btRigidBody* b = DynamicBodyOf(entry_);
   return b != nullptr && b->getActivationState() == ISLAND_SLEEPING;
-}
-
-void Rigidbody::Sleep() {
-  btRigidBody* b = DynamicBodyOf(entry_);
-  if (b == nullptr) return;
-  b->setLinearVelocity(btVector3(0, 0, 0));
-  b->setAngularVelocity(btVector3(0, 0, 0));
-  b->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {

@@ -36,7 +36,6 @@ class Rigidbody : public Behaviour {
   float drag() const { return drag_; }
   void SetDrag(float drag);  // at least 0
   float angularDrag() const { return angularDrag_; }
-  void SetAngularDrag(float drag);  // at least 0
   bool useGravity() const { return useGravity_; }
   void SetUseGravity(bool use);
   bool isKinematic() const { return isKinematic_; }
@@ -48,7 +47,6 @@ class Rigidbody : public Behaviour {
 
   Vector3 velocity() const;
   void SetVelocity(Vector3 velocity);
-  Vector3 angularVelocity() const;  // radians per second
   void SetAngularVelocity(Vector3 velocity);
   void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
 
@@ -58,7 +56,6 @@ class Rigidbody : public Behaviour {
   void SetRotation(Quaternion rotation);
 
   bool IsSleeping() const;
-  void Sleep();
   void WakeUp();
 
   void OnEnable() override;

@@ -85,18 +85,6 @@ std::optional<std::string> MsgValue::AsOptionalString() const {
   return *value;
 }
 
-std::span<const std::uint8_t> MsgValue::AsBin() const {
-  const auto* value = std::get_if<std::vector<std::uint8_t>>(&data_);
-  if (!value) FailKind("bin");
-  return *value;
-}
-
-const MsgValue::Ext& MsgValue::AsExt() const {
-  const auto* value = std::get_if<Ext>(&data_);
-  if (!value) FailKind("ext");
-  return *value;
-}
-
 const MsgValue::Array& MsgValue::AsArray() const {
   const auto* value = std::get_if<Array>(&data_);
   if (!value) FailKind("array");

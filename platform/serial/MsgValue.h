@@ -63,8 +63,6 @@ class MsgValue {
   const std::string& AsString() const;
   // No string for nil, the string for str; anything else throws.
   std::optional<std::string> AsOptionalString() const;
-  std::span<const std::uint8_t> AsBin() const;
-  const Ext& AsExt() const;
   const Array& AsArray() const;
   const Map& AsMap() const;
   // Throws unless this is a map; nullptr when no entry has that str key.

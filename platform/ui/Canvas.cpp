@@ -62,13 +62,6 @@ bool Canvas::isRootCanvas() const {
   return p == nullptr || p->gameObject()->GetComponentInParent<Canvas>() == nullptr;
 }
 
-Canvas* Canvas::rootCanvas() {
-  Canvas* root = this;
-  for (Transform* t = transform()->parent(); t != nullptr; t = t->parent())
-    if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
-  return root;
-}
-
 Camera* Canvas::eventCamera() const {
   if (renderMode_ != RenderMode::WorldSpace) return nullptr;
   Camera* cam = worldCamera_.get();

@@ -51,7 +51,6 @@ class Canvas : public Behaviour {
   // Pixels per canvas unit of an overlay canvas; 1 for world space.
   float scaleFactor() const;
   bool isRootCanvas() const;
-  Canvas* rootCanvas();
   // The camera through which the pointer sees this canvas: nullptr for overlays.
   Camera* eventCamera() const;
   RectTransform* rectTransform() const;

@@ -92,12 +92,6 @@ RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
   return all.empty() ? RaycastResult{} : all.front();
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-  for (const auto& p : pointers_)
-    if (!p->finished && p->data.pointerId == pointerId) return p->data.rawPointerPress.IsUsable();
-  return false;
-}
-
 EventSystem::Pointer* EventSystem::Find(int pointerId) {
   for (auto& p : pointers_)
     if (!p->finished && p->data.pointerId == pointerId) return p.get();

@@ -39,8 +39,6 @@ class EventSystem : public EngineSystem {
   RaycastResult Raycast(Vector2 screenPoint) const;  // the top-most hit, or an invalid result
   int pixelDragThreshold() const { return dragThreshold_; }
   void SetPixelDragThreshold(int pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
-  // Whether a pointer of this finger is down on a UI object.
-  bool IsPointerOverGameObject(int pointerId) const;
 
   // The first object from `start` upwards with an active handler of interface I; nullptr when none.
   template <class I>

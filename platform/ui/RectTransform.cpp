@@ -100,14 +100,6 @@ void RectTransform::ChangeShape(F&& change) {
   SyncTree();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) {
-  if (v == anchorMin_) return;
-  ChangeShape([&] { anchorMin_ = v; });
-}
-void RectTransform::SetAnchorMax(Vector2 v) {
-  if (v == anchorMax_) return;
-  ChangeShape([&] { anchorMax_ = v; });
-}
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   if (min == anchorMin_ && max == anchorMax_) return;
   ChangeShape([&] {

@@ -39,9 +39,7 @@ class RectTransform : public Component {
   static RectTransform* Ensure(GameObject* object);
 
   Vector2 anchorMin() const { return anchorMin_; }
-  void SetAnchorMin(Vector2 v);
   Vector2 anchorMax() const { return anchorMax_; }
-  void SetAnchorMax(Vector2 v);
   void SetAnchors(Vector2 min, Vector2 max);
   Vector2 pivot() const { return pivot_; }
   void SetPivot(Vector2 v);

@@ -96,11 +96,6 @@ void Text::SetAlignment(TextAlignment a) {
   alignment_ = a;
   MarkDirty();
 }
-void Text::SetRichText(bool on) {
-  richText_ = on;
-  MarkDirty();
-  CanvasRegistry::MarkChanged(this);
-}
 void Text::SetEnableWordWrapping(bool on) {
   wrap_ = on;
   MarkDirty();

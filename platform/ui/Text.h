@@ -36,7 +36,6 @@ class Text : public Graphic {
   TextAlignment alignment() const { return alignment_; }
   void SetAlignment(TextAlignment a);
   bool richText() const { return richText_; }
-  void SetRichText(bool on);
   bool enableWordWrapping() const { return wrap_; }
   void SetEnableWordWrapping(bool on);
   bool enableVertexGradient() const { return gradientOn_; }

@@ -234,9 +234,4 @@ float UiPainter::Advance(char32_t character, float fontSize) const {
   return font_->GetCharAdvance(static_cast<ImWchar>(character)) * scale;
 }
 
-Vector2 UiPainter::MeasureText(const std::string& text, float fontSize) const {
-  ImVec2 size = font_->CalcTextSizeA(fontSize, 1e9f, 0.0f, text.c_str());
-  return {size.x, size.y};
-}
-
 }  // namespace Platform::Sdl

@@ -33,8 +33,6 @@ class UiPainter {
 
   uint32_t CreateTexture(const RgbaImage& image);  // 0 for an empty picture
   void DestroyTexture(uint32_t texture);
-  // Width and height of a single line of text at a size, in pixels; the advance of one character.
-  Vector2 MeasureText(const std::string& text, float fontSize) const;
   float Advance(char32_t character, float fontSize) const;
   bool usingFontFile() const { return usingFontFile_; }
 

@@ -37,7 +37,6 @@ void AdNetwork::Reset() {
   AdPlaceholder::Reset();
 }
 
-bool AdNetwork::raiseOnMainThread() { return state().mainThread; }
 void AdNetwork::SetRaiseOnMainThread(bool on) { state().mainThread = on; }
 bool AdNetwork::initialized() { return state().initialized; }
 void AdNetwork::SetInitialized(bool on) { state().initialized = on; }

@@ -22,7 +22,6 @@ class AdNetwork {
   // Clears the journal, the main-thread switch, the initialisation and the live count (tests, between runs).
   static void Reset();
 
-  static bool raiseOnMainThread();
   static void SetRaiseOnMainThread(bool on);
   static bool initialized();
   static void SetInitialized(bool on);

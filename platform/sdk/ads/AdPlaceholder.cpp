@@ -91,10 +91,6 @@ int AdPlaceholder::Show(const std::string& label, std::function<void()> onClose)
   return Add(label, 0, 0, 0, 0, true, std::move(onClose));
 }
 
-int AdPlaceholder::ShowAt(const std::string& label, float x, float y, float width, float height) {
-  return Add(label, x, y, width, height, false);
-}
-
 void AdPlaceholder::Hide(int id) {
   auto it = shown().find(id);
   if (it == shown().end()) return;

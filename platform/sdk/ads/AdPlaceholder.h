@@ -16,7 +16,6 @@ class AdPlaceholder {
   static constexpr float kCloseSize = 64.0f;
   static constexpr float kCloseInset = 20.0f;
   static int Show(const std::string& label, std::function<void()> onClose = nullptr);
-  static int ShowAt(const std::string& label, float x, float y, float width, float height);
   static void Hide(int id);
   static int shownCount();
   static void Reset();  // forgets every placeholder (between engines)

@@ -40,7 +40,6 @@ void RemoteConfig::ActivateAsync(std::function<void(bool)> onDone) {
   });
 }
 
-int RemoteConfig::fetchCount() { return state().fetches; }
 int RemoteConfig::activateCount() { return state().activations; }
 
 }  // namespace Platform::Sdk

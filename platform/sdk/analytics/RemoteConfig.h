@@ -20,7 +20,6 @@ class RemoteConfig {
   static void FetchAsync(double cacheExpirationSeconds, std::function<void(TaskState)> onDone);
   static const ConfigInfo& Info();
   static void ActivateAsync(std::function<void(bool)> onDone);
-  static int fetchCount();
   static int activateCount();
 };
 

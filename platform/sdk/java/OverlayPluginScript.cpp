@@ -24,11 +24,6 @@ OverlayOutcome OverlayPluginScript::NextOutcome(const std::string& unitId) {
   return script.outcomes[std::min(served, script.outcomes.size()) - 1];
 }
 
-int OverlayPluginScript::loadsAnswered(const std::string& unitId) const {
-  auto it = served_.find(unitId);
-  return it == served_.end() ? 0 : static_cast<int>(it->second);
-}
-
 std::optional<OverlayOutcome> OverlayPluginScript::ParseOutcome(const std::string& text) {
   if (text == "fill") return OverlayOutcome::Fill;
   if (text == "nofill") return OverlayOutcome::NoFill;

@@ -45,7 +45,6 @@ class OverlayPluginScript {
   const OverlayUnitScript& ScriptFor(const std::string& unitId) const;
   // The outcome of the next load of this unit; advances its sequence.
   OverlayOutcome NextOutcome(const std::string& unitId);
-  int loadsAnswered(const std::string& unitId) const;
 
   static std::optional<OverlayOutcome> ParseOutcome(const std::string& text);  // "fill", "nofill", "silent"
   static const char* OutcomeName(OverlayOutcome outcome);
