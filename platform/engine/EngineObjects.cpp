@@ -191,6 +191,7 @@ void Engine::DestroyObjectNow(GameObject* object) {
   Transform* parent = object->transform()->parent();
   if (parent != nullptr) parent->RemoveChild(object->transform());
   object->transform()->parent_ = nullptr;
+  object->transform()->MarkWorldStale();
   GameObject::NoteStructureChange();
   if (parent != nullptr) RaiseHierarchyChanged(parent->gameObject());
   FreeTree(object);

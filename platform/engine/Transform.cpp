@@ -34,6 +34,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
 
   if (parent_ != nullptr) parent_->RemoveChild(this);
   parent_ = newParent;
+  MarkWorldStale();
   GameObject::NoteStructureChange();
   if (parent_ != nullptr) {
     parent_->children_.push_back(this);
@@ -101,19 +102,22 @@ Transform* Transform::Find(const std::string& path) const {
   return nullptr;
 }
 
+void Transform::MarkWorldStale() {
+  if (!world_.valid) return;
+  world_.valid = false;
+  for (Transform* child : children_) child->MarkWorldStale();
+}
+
 const Transform::WorldCache& Transform::World() const {
   static uint64_t lastStamp = 0;
+  if (world_.valid && world_.parent == parent_) return world_;
   if (parent_ == nullptr) {
-    if (world_.valid && world_.parent == nullptr) return world_;
     world_.matrix = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     world_.rotation = localRotation_;
-    world_.parentStamp = 0;
   } else {
     const WorldCache& above = parent_->World();
-    if (world_.valid && world_.parent == parent_ && world_.parentStamp == above.stamp) return world_;
     world_.matrix = above.matrix * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     world_.rotation = (above.rotation * localRotation_).normalized();
-    world_.parentStamp = above.stamp;
   }
   world_.parent = parent_;
   world_.stamp = ++lastStamp;

@@ -1,9 +1,10 @@
 #pragma once
 // Position, rotation and scale relative to a parent, and the parent/child tree. World values are derived from the
 // parent chain on demand; setting a world value stores the matching local one. Children keep their sibling order;
-// SetParent appends at the end. The world matrix and rotation are cached: each cache carries a stamp, and a child's
-// cache is good while its own local values and its parent's stamp are what they were when it was filled, so a read
-// walks the parent chain comparing numbers and recomputes only below what changed. Main thread only.
+// SetParent appends at the end. The world matrix and rotation are cached, each cache with a stamp that moves whenever
+// it is filled again. A change of a local value or of the parent marks the cache and every cache below it stale (a
+// stale cache has only stale caches below it, so the marking stops there), so a read of a good cache is one test
+// and a stale one recomputes from the nearest good cache above. Main thread only.
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -83,17 +84,18 @@ class Transform : public Component {
     Matrix4x4 inverse;          // of matrix, filled on first use for this stamp
     uint64_t inverseStamp = 0;  // the stamp inverse was computed for
     uint64_t stamp = 0;
-    uint64_t parentStamp = 0;
     const Transform* parent = nullptr;
     bool valid = false;
   };
   const WorldCache& World() const;
+  // This cache and all below it must be filled again before their next read.
+  void MarkWorldStale();
   // Writes a local value; a bit-identical value leaves the caches alone.
   template <class V>
   void Store(V& field, const V& value) {
     if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
     field = value;
-    world_.valid = false;
+    MarkWorldStale();
     if constexpr (std::is_same_v<V, Vector3>)
       if (moveNotices_ && &field == &localPosition_) NoticeMove();
   }

@@ -61,6 +61,17 @@ TEST_F(ChangeTracking, WorldPoseFollowsEveryChangeAboveIt) {
        [](Transform* a, Transform*, Transform*, Transform*) { a->SetPosition({-3, 0, 0}); }},
       {"parent detached without keeping the world pose",
        [](Transform*, Transform* b, Transform*, Transform*) { b->SetParent(nullptr, false); }},
+      {"parent attached under a root moved since its last read, without keeping the world pose",
+       [](Transform*, Transform* b, Transform*, Transform* other) {
+         other->Translate({0, 0, 2});
+         b->SetParent(other, false);
+       }},
+      {"child moved straight under the root", [](Transform*, Transform*, Transform* c, Transform* other) {
+         c->SetParent(other, false);
+       }},
+      {"old parent moved (no longer above)",
+       [](Transform*, Transform* b, Transform*, Transform*) { b->Translate({4, 0, 0}); }},
+      {"root turned", [](Transform*, Transform*, Transform*, Transform* other) { other->Rotate({0, 30, 0}); }},
   };
   for (const Change& s : changes) {
     (void)b->position();  // fill the caches along the chain before the change
