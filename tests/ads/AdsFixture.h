@@ -22,6 +22,8 @@
 #include "platform/sdk/analytics/RemoteConfig.h"
 #include "platform/sdk/attribution/AttributionService.h"
 #include "platform/sdk/consent/ConsentInformation.h"
+#include "platform/sdk/java/OverlayPlugin.h"
+#include "platform/sdk/java/OverlayPluginScript.h"
 #include "state/GameData.h"
 
 namespace AdsTest {
@@ -70,6 +72,8 @@ class AdsFixture : public ::testing::Test {
     Platform::Sdk::CrashReporter::Reset();
     Platform::Sdk::RemoteConfig::Reset();
     Platform::Sdk::AttributionService::Reset();
+    Platform::Sdk::OverlayPluginScript::Current().Reset();
+    Platform::Sdk::OverlayPlugin::ResetCounts();
     Platform::Sdk::ConsentInformation::SetMode(Platform::Sdk::ConsentMode::NotRequired);
     Platform::Sdk::ConsentInformation::ClearJournal();
     Ombrel::Controller::GameFirebase::firebaseInitialized = false;

@@ -16,13 +16,7 @@ class NativeFixture : public AdsFixture {
  protected:
   void SetUp() override {
     AdsFixture::SetUp();
-    OverlayPluginScript::Current().Reset();
-    OverlayPlugin::ResetCounts();
     engine->GetSystem<Platform::InputSystem>().SetScreenSize(2400, 1080);
-  }
-  void TearDown() override {
-    AdsFixture::TearDown();
-    OverlayPluginScript::Current().Reset();
   }
   GameAds* Started() {
     GameAds* ads = BuildStarted();

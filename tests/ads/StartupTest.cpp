@@ -173,16 +173,39 @@ TEST_F(AdsFixture, ASecondManagerDestroysItselfAndTheFirstKeepsItsState) {
 
 class PreloadTest : public AdsFixture, public ::testing::WithParamInterface<bool> {};
 
+// The full-screen formats go through the ad network, the native interstitial through its overlay plugin; both kinds
+// of request are read from their own journal and merged in time order.
 TEST_P(PreloadTest, RequestsEachFormatOnItsSecond) {
   auto* ads = BuildStarted();
+  ads->_adInterForceNativeId = "native-full";
   ads->_alwayLoadReward = GetParam();
-  double start = Now();
+  const double start = Now();
   ads->LoadAdsInGame();
-  std::vector<double> loads = TimesOf("load ", 6.0f);
-  std::vector<double> expected{start + 2.0, start + 3.0};  // app-open, timed interstitial
-  if (GetParam()) expected.push_back(start + 5.0);          // rewarded
-  ASSERT_EQ(loads.size(), expected.size());
-  for (size_t i = 0; i < loads.size(); ++i) EXPECT_NEAR(loads[i], expected[i], 0.11);
+  std::vector<std::pair<std::string, double>> loads;
+  size_t seen = AdNetwork::journal().size();
+  std::shared_ptr<OverlayPlugin> native;
+  for (int frame = 0; frame < 60; ++frame) {
+    engine->Step(0.1f);
+    const auto& j = AdNetwork::journal();
+    for (; seen < j.size(); ++seen)
+      if (j[seen].rfind("load ", 0) == 0) loads.emplace_back(j[seen].substr(0, j[seen].find(" -> ")), Now() - start);
+    std::shared_ptr<OverlayPlugin> latest = OverlayPlugin::Latest("native-full");
+    if (latest && latest != native) loads.emplace_back("load native native-full", Now() - start);
+    native = latest;
+  }
+  std::vector<std::pair<std::string, double>> expected{{"load app_open open", 2.0},
+                                                       {"load interstitial inter-force", 3.0},
+                                                       {"load native native-full", 4.0}};
+  if (GetParam()) expected.emplace_back("load rewarded reward", 5.0);
+  std::string all;
+  for (const auto& [what, at] : loads) all += what + " at " + std::to_string(at) + "; ";
+  ASSERT_EQ(loads.size(), expected.size()) << all;
+  for (size_t i = 0; i < loads.size(); ++i) {
+    EXPECT_EQ(loads[i].first, expected[i].first);
+    EXPECT_NEAR(loads[i].second, expected[i].second, 0.11) << loads[i].first;
+  }
+  ASSERT_NE(native, nullptr);
+  EXPECT_EQ(native->calls(), std::vector<std::string>{"load"});
   EXPECT_EQ(EventCount("preload_reward_ad"), 1);
 }
 

@@ -53,10 +53,15 @@ TEST_F(TriggerContactsTest, EachContactOffersWhatItsTagSays) {
 }
 
 TEST_F(TriggerContactsTest, LeavingAnyContactHidesBothButtonsEvenAnother) {
+  SlotController* own = home->slots[1].get();
+  Seat(own, dog);
   GameObject* bot = StreetBot(cat, {3.0f, 0.0f, -8.0f})->gameObject();
   trigger->HanderTriggerEnter(bot);
-  trigger->HanderTriggerEnter(home->slots[1]->gameObject());
-  trigger->HanderTriggerExit(home->slots[1]->gameObject());
+  trigger->HanderTriggerEnter(own->gameObject());
+  ASSERT_TRUE(Shown("BtnClaim")) << "the street bot offers its claim";
+  ASSERT_TRUE(Shown("BtnSell")) << "the own earning slot offers its sale";
+  trigger->HanderTriggerExit(own->gameObject());
+  EXPECT_FALSE(Shown("BtnSell"));
   EXPECT_FALSE(Shown("BtnClaim")) << "the bot's button went with the slot";
 }
 
