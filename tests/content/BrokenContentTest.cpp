@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "state/GameContentLoader.h"
@@ -37,6 +38,22 @@ class BrokenContentTest : public ::testing::Test {
     s.replace(at, from.size(), to);
     std::ofstream(dir / file, std::ios::trunc) << s;
   }
+  // The first match of `pattern` after `anchor` (an entry's id) becomes `to`: the mistake lands in that entry
+  // whatever the content's numbers are.
+  void ReplaceAfter(const std::string& file, const std::string& anchor, const std::string& pattern,
+                    const std::string& to) {
+    std::ifstream in(dir / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    const size_t at = s.find(anchor);
+    ASSERT_NE(at, std::string::npos) << anchor << " not in " << file;
+    std::smatch match;
+    const std::string rest = s.substr(at);
+    ASSERT_TRUE(std::regex_search(rest, match, std::regex(pattern))) << pattern << " not after " << anchor;
+    s.replace(at + static_cast<size_t>(match.position(0)), static_cast<size_t>(match.length(0)), to);
+    std::ofstream(dir / file, std::ios::trunc) << s;
+  }
   std::unique_ptr<GameContent> Load() { return GameContentLoader::Load(dir.string()); }
   static bool HasIssue(const GameContent& c, const std::string& file, const std::string& entry,
                        const std::string& message) {
@@ -56,11 +73,12 @@ class BrokenContentTest : public ::testing::Test {
 TEST_F(BrokenContentTest, EachMistakeIsNamedByFileEntryAndField) {
   struct Case {
     const char* file;
-    const char* from;
+    const char* from;  // the text replaced, or with `anchor` the first match of this pattern after it
     const char* to;
     const char* issueFile;
     const char* entry;
     const char* message;
+    const char* anchor = nullptr;
   } cases[] = {
       {"bots.json", R"("id": "normal_cat", "bot_name": "Cat", "bodyTemplate": "bot_cat", "rarityType": "Common")",
        R"("id": "normal_cat", "bot_name": "Cat", "bodyTemplate": "bot_cat", "rarityType": "Comon")", "bots.json",
@@ -82,21 +100,25 @@ TEST_F(BrokenContentTest, EachMistakeIsNamedByFileEntryAndField) {
       {"rival_names.txt", "Juno, Bolt, Koko, Vex, Tango", "", "game_data.json", "", "holds 7 rival names"},
       {"fashion.json", R"("hideSlotWhenEquip": ["Hair"])", R"("hideSlotWhenEquip": ["Hairs"])", "fashion.json",
        "hat_helmet", "unknown value 'Hairs'"},
-      {"bots.json", R"("cost": 100, "income": 5)", R"("cost": "cheap", "income": 5)", "bots.json", "normal_cat",
-       "expected a whole number, found a text"},
+      {"bots.json", R"("cost": \d+)", R"("cost": "cheap")", "bots.json", "normal_cat",
+       "expected a whole number, found a text", R"("id": "normal_cat")"},
       {"items.json", R"("id": "pet_puppy", "itemType": "Pet", "icon": "icon_pet_puppy")",
        R"("id": "pet_puppy", "itemType": "Pet", "icon": "icon_pet_pupy")", "items.json", "pet_puppy",
        "sprite 'icon_pet_pupy' is not described"},
       {"bots.json", R"("audioClip": "bot_cat", "matColorType": "mat_golden")",
        R"("audioClip": "bot_cat", "matColorType": "mat_gold")", "bots.json", "golden_cat",
        "material 'mat_gold' is not described"},
-      {"materials.json", R"("color": "#ffb80d")", R"("color": "gold")", "materials.json", "mat_golden",
-       "expected a colour"},
-      {"materials.json", R"("cover": 0.8})", R"("cover": 8})", "materials.json", "mat_golden", "from 0 to 1"},
+      {"materials.json", R"("color": "#[0-9a-fA-F]+")", R"("color": "gold")", "materials.json", "mat_golden",
+       "expected a colour", R"("name": "mat_golden")"},
+      {"materials.json", R"("cover": [0-9.]+)", R"("cover": 8)", "materials.json", "mat_golden", "from 0 to 1",
+       R"("name": "mat_golden")"},
   };
   for (const Case& c : cases) {
     SetUp();
-    Replace(c.file, c.from, c.to);
+    if (c.anchor != nullptr)
+      ReplaceAfter(c.file, c.anchor, c.from, c.to);
+    else
+      Replace(c.file, c.from, c.to);
     std::unique_ptr<GameContent> content = Load();
     EXPECT_TRUE(HasIssue(*content, c.issueFile, c.entry, c.message)) << c.message << "\nfound:\n" << All(*content);
     TearDown();
@@ -104,15 +126,15 @@ TEST_F(BrokenContentTest, EachMistakeIsNamedByFileEntryAndField) {
 }
 
 TEST_F(BrokenContentTest, BadEntriesAreLeftOutAndTheRestStaysUsable) {
-  Replace("bots.json", R"("rarityType": "Common", "colorType": "Normal", "cost": 100)",
-          R"("rarityType": "Common", "colorType": "Purple", "cost": 100)");
+  const size_t intactItems = Load()->items.size();
+  ReplaceAfter("bots.json", R"("id": "normal_cat")", R"("colorType": "Normal")", R"("colorType": "Purple")");
   Replace("items.json", R"("id": "item_frying_pan")", R"("id": "item_baseball")");
   std::unique_ptr<GameContent> content = Load();
   EXPECT_EQ(content->FindBot("normal_cat"), nullptr);
   EXPECT_NE(content->FindBot("golden_cat"), nullptr);
   ASSERT_NE(content->FindItem("item_baseball"), nullptr);
   EXPECT_EQ(content->FindItem("item_baseball")->itemTemplate.name, "weapon_baseball");  // the first one stays
-  EXPECT_EQ(content->items.size(), 19u);
+  EXPECT_EQ(content->items.size(), intactItems - 1) << "only the second of the two ids is left out";
 }
 
 TEST_F(BrokenContentTest, AnUnreadableOrMissingFileIsAClearErrorAndLeavesItsPartEmpty) {
