@@ -1,4 +1,5 @@
 #include "ads/NativeOverlayCountUI.h"
+#include "scenes/AdsSettings.h"
 #include "tests/ads/PopupFixture.h"
 
 namespace AdsTest {
@@ -24,9 +25,14 @@ TEST_F(PopupFixture, TheInterBonusCountsDownThenOffersTheReward) {
   EXPECT_GT(scheduler->cooldownInter, 0.0f) << "the selector ran";
 }
 
+// The list is the one the content gives; one opening past its end shows the turn starting over.
 TEST_F(PopupFixture, BonusesComeInTurnAndEachOpeningPaysOnce) {
+  const std::vector<int> bonuses = Hoardmania::Scenes::AdsSettings::Load().bonusInter;
+  ASSERT_GE(bonuses.size(), 2u);
+  std::vector<int64_t> expected(bonuses.begin(), bonuses.end());
+  expected.push_back(bonuses.front());
   std::vector<int64_t> gains;
-  for (int opening = 0; opening < 4; ++opening) {
+  for (size_t opening = 0; opening < expected.size(); ++opening) {
     PopupView::ShowPopupInterBonus(true);
     engine->Step(0.1f, 31);
     int64_t before = Coins();
@@ -39,7 +45,7 @@ TEST_F(PopupFixture, BonusesComeInTurnAndEachOpeningPaysOnce) {
     gains.push_back(Coins() - before);
     EXPECT_FALSE(InterBonusOpen());
   }
-  EXPECT_EQ(gains, (std::vector<int64_t>{100, 200, 500, 100}));
+  EXPECT_EQ(gains, expected);
 }
 
 TEST_F(PopupFixture, ShowingTheOpenPopupAgainStartsNoNewCountdown) {

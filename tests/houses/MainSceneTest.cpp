@@ -28,13 +28,21 @@ TEST_F(MainSceneFixture, TheCityStandsWithItsHousesMeshAndStreetTraffic) {
   EXPECT_EQ(HouseController::GetPlayerHouse()->txtHouseName->text(), "My house");
   BotsManager* spawner = BotsManager::Get();
   ASSERT_NE(spawner, nullptr);
-  Run(30.0f);
-  EXPECT_EQ(spawner->spawnedCount, 8) << "each pair every 8 s, the second half a period later";
-  int64_t collected = 0;  // by the rivals, who take street bots home as they pass
-  for (Ombrel::NPC::NPCController* rival : Ombrel::NPC::NPCManager::Instance()->Controllers())
-    collected += rival->botsCollected;
-  EXPECT_GE(spawner->returnedCount + collected, 2) << "the first bots crossed the city or were taken on the way";
-  EXPECT_EQ(static_cast<int64_t>(spawner->activeBotCount()) + collected,
+  // Four of the content's periods less a quarter: pair 1 sent at 0, 1, 2 and 3 periods, pair 2 half a period later.
+  const float period = spawner->timeSpawnBot;
+  ASSERT_GT(period, 0.0f);
+  Run(period * 3.75f);
+  EXPECT_EQ(spawner->spawnedCount, 8) << "each pair every period, the second half a period later";
+  const auto collected = [] {  // by the rivals, who take street bots home as they pass
+    int64_t count = 0;
+    for (Ombrel::NPC::NPCController* rival : Ombrel::NPC::NPCManager::Instance()->Controllers())
+      count += rival->botsCollected;
+    return count;
+  };
+  // How long a crossing takes is the city's size over the bots' speed, both from the content.
+  for (float t = 0.0f; t < 120.0f && spawner->returnedCount + collected() < 2; t += 1.0f) Run(1.0f);
+  EXPECT_GE(spawner->returnedCount + collected(), 2) << "the first bots crossed the city or were taken on the way";
+  EXPECT_EQ(static_cast<int64_t>(spawner->activeBotCount()) + collected(),
             spawner->spawnedCount - spawner->returnedCount);
 }
 

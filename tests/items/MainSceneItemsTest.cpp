@@ -58,8 +58,11 @@ TEST_F(MainSceneItemsTest, ThePlayersLockPadATrapAndTurretsAgainstARival) {
   auto* rival = Body("Rival", "Npc", home->transform()->position())->AddComponent<StandInRival>();
   Run(0.5f);
 
-  // The free lock pad: the gate closes, the label counts from 60, the rival inside is pushed out every 0.5 s.
+  // The free lock pad, with the test's own countdown: the gate closes, the label counts from 60, the rival inside is
+  // pushed out every 0.5 s.
   Ombrel::Controller::ItemController* pad = home->itemLockFree.get();
+  pad->rewardTarget = 0;
+  pad->timeCountdown = 60.0f;
   pad->OnClaimItem();
   EXPECT_TRUE(home->objGateLock->activeSelf());
   EXPECT_EQ(pad->txtCanvas->text(), "Locked:\n60s\n<color=#FF000000>.</color>");

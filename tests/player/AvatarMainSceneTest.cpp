@@ -1,4 +1,5 @@
 // The avatar in the whole main scene, steered by its input axes along navigation-mesh paths.
+#include <algorithm>
 #include <memory>
 
 #include "npc/NPCManager.h"
@@ -120,6 +121,7 @@ TEST_F(AvatarMainSceneTest, TheAvatarClaimsStealsIsThrownOutStealsAgainMergesAnd
   BotController* street = BotsManager::Get()->GetActiveBots().front();
   Platform::Handle<BotController> streetBot(street);
   const Ombrel::Data::BotDataSO* claimed = street->dataSO;
+  player->user_coin = std::max(player->user_coin, claimed->cost);  // whatever the content makes it cost
   const int64_t coins = player->user_coin;
   ASSERT_TRUE(WalkTo([&] { return streetBot ? streetBot->transform()->position() : Position(); }, 1.4f));
   avatar->OnClaimContact(streetBot.get());

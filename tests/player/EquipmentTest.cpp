@@ -59,7 +59,11 @@ TEST_F(EquipmentTest, TheSavedWeaponPetAndVehicleAreEquippedAtStart) {
     EXPECT_EQ(avatar->petObject ? avatar->petObject->name() : "", row.pet);
     EXPECT_EQ(avatar->vehicleObject ? avatar->vehicleObject->name() : "", row.vehicle);
     EXPECT_EQ(avatar->GetAnimatorModel()->GetBool("Ride"), !row.vehicle.empty());
-    EXPECT_FLOAT_EQ(avatar->moveSpeedMultiplier, avatar->originMoveSpeed * (row.vehicle.empty() ? 1.0f : 1.5f));
+    const float speed = row.vehicle.empty() ? 1.0f : BonusOf(row.vehicle, Ombrel::Data::TypeBonus::Speed);
+    if (!row.vehicle.empty()) {
+      ASSERT_GT(speed, 1.0f) << "a vehicle that speeds its rider up";
+    }
+    EXPECT_FLOAT_EQ(avatar->moveSpeedMultiplier, avatar->originMoveSpeed * speed);
     EXPECT_EQ(avatar->smokeFootStep->activeSelf(), row.vehicle.empty());
     for (auto* object : {avatar->gameObject(), avatar->petObject.get(), avatar->vehicleObject.get()})
       if (object != nullptr) Platform::Object::Destroy(object);
@@ -93,7 +97,10 @@ TEST_F(EquipmentTest, EquippingByKindRecordsListedItemsAndTheSetupButtonFollowsT
 // A vehicle's Speed bonus multiplies the walking speed; one without a bonus leaves the speed as it is.
 TEST_F(EquipmentTest, AVehicleMultipliesTheWalkingSpeedByItsBonusOrLeavesItWithout) {
   CubelaneThirdPersonController* avatar = SpawnAvatar();
-  avatar->OnSetVehicle(Def("vehicle_scooter"));
+  const ItemDataSO* fast = StateFixture::Item("vehicle_fast", ItemType::Vehicle);
+  items.back().itemTemplate = Platform::Template{"vehicle_scooter"};
+  items.back().bonus = {{Ombrel::Data::TypeBonus::Speed, 1.35f}};
+  avatar->OnSetVehicle(fast);
   EXPECT_FLOAT_EQ(avatar->moveSpeedMultiplier, avatar->originMoveSpeed * 1.35f);
   const ItemDataSO* plain = StateFixture::Item("vehicle_plain", ItemType::Vehicle);
   items.back().itemTemplate = Platform::Template{"vehicle_skateboard"};

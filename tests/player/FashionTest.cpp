@@ -36,9 +36,11 @@ TEST_F(FashionTest, ANewProfileGetsADefaultModelAndASavedModelComesBackWithItsBo
 
   player->userInfo->id_character_model = "item_robot";
   player->bonus_income = 0.0f;
+  const float robot = BonusOf("item_robot", Ombrel::Data::TypeBonus::Income);
+  ASSERT_GT(robot, 0.0f) << "a model with an income bonus";
   avatar = SpawnAvatar();
   EXPECT_EQ(avatar->fashion->currentData->GetId(), "item_robot");
-  EXPECT_FLOAT_EQ(player->bonus_income, 0.1f) << "the saved model's bonus counts from the start";
+  EXPECT_FLOAT_EQ(player->bonus_income, robot) << "the saved model's bonus counts from the start";
 }
 
 // Changing the model: the new one stands in the old one's place, the held weapon in its right hand, the stun mark
@@ -51,7 +53,9 @@ TEST_F(FashionTest, AModelChangeKeepsTheWeaponTheStunMarkAndTheRide) {
   ASSERT_NE(weapon, nullptr);
   avatar->OnGetAttacked(avatar->transform()->position() + Vector3{1, 0, 0}, false, true);
   GameObject* oldModel = avatar->fashion->currentModel.get();
-  player->bonus_income = 0.05f;
+  const float ninja = BonusOf("item_ninja", Ombrel::Data::TypeBonus::Income);
+  ASSERT_GT(ninja, 0.0f) << "a model with an income bonus";
+  player->bonus_income = ninja / 2.0f;
 
   avatar->OnSetEquipItem(Def("item_candy"));
   EXPECT_EQ(avatar->fashion->currentModel.get(), oldModel) << "the same model again";
@@ -67,7 +71,7 @@ TEST_F(FashionTest, AModelChangeKeepsTheWeaponTheStunMarkAndTheRide) {
   EXPECT_TRUE(weapon->transform()->IsChildOf(model->transform()));
   EXPECT_TRUE(avatar->effectStun->IsChildOf(model->transform()));
   EXPECT_TRUE(avatar->effectStun->gameObject()->activeInHierarchy());
-  EXPECT_FLOAT_EQ(player->bonus_income, 0.2f);
+  EXPECT_FLOAT_EQ(player->bonus_income, ninja);
   RunSeconds(0.3f);
   EXPECT_TRUE(avatar->GetAnimatorModel()->GetBool("Ride"));
   EXPECT_EQ(avatar->GetAnimatorModel()->gameObject(), model);
@@ -80,11 +84,7 @@ TEST_F(FashionTest, AModelChangeKeepsTheWeaponTheStunMarkAndTheRide) {
 TEST_F(FashionTest, TheIncomeBonusIsThatOfWhatIsWornNow) {
   Platform::TemplateRegistry::Register("pet_kitten", [] { return GameObject::Create("pet_kitten"); });
   const auto income = [](const char* id) {
-    float bonus = 0.0f;
-    if (id != nullptr)
-      for (const Ombrel::Data::DataBonus& entry : Def(id)->bonus)
-        if (entry.type == Ombrel::Data::TypeBonus::Income) bonus = entry.bonus;
-    return bonus;
+    return id != nullptr ? BonusOf(id, Ombrel::Data::TypeBonus::Income) : 0.0f;
   };
   ASSERT_GT(income("item_ninja"), income("pet_kitten"));
   ASSERT_GT(income("pet_kitten"), 0.0f);

@@ -14,6 +14,7 @@
 #include "scenes/CharacterModelTemplate.h"
 #include "scenes/PlayerAvatarTemplate.h"
 #include "state/ContentLibrary.h"
+#include "state/GameData.h"
 #include "tests/houses/HouseFixture.h"
 #include "world/IBotLabel.h"
 #include "world/SilentInputView.h"
@@ -102,6 +103,16 @@ class PlayerFixture : public HousesTest::HouseFixture {
     return talk;
   }
   void RunSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  // The loaded definition's bonus of that kind (its last entry; 0 without one or without the definition), so a
+  // balance change in the content leaves the tests' expectations right.
+  static float BonusOf(const std::string& id, Ombrel::Data::TypeBonus type) {
+    const Ombrel::Data::ItemDataSO* item = Ombrel::GameData::GetItemDataById(id);
+    float bonus = 0.0f;
+    if (item != nullptr)
+      for (const Ombrel::Data::DataBonus& entry : item->bonus)
+        if (entry.type == type) bonus = entry.bonus;
+    return bonus;
+  }
 
   Platform::CubelaneEnvironment* env = nullptr;
   ScriptedInput* input = nullptr;

@@ -90,7 +90,8 @@ class PayingAds : public Ombrel::IRewardAds {
   int requests = 0;
 };
 
-TEST_F(ScreensInGameTest, AThreeAdItemEquippedThroughThePopupStaysEquippedAfterARestart) {
+// The listed weapon that asks for the most ads, as many as the content gives it.
+TEST_F(ScreensInGameTest, AnItemOfSeveralAdsEquippedThroughThePopupStaysEquippedAfterARestart) {
   PayingAds ads;
   auto openItems = [] {
     Platform::GameObject* object = Platform::Instantiate(Platform::Template{Ombrel::UI::PopupTemplates::kItems},
@@ -106,22 +107,31 @@ TEST_F(ScreensInGameTest, AThreeAdItemEquippedThroughThePopupStaysEquippedAfterA
   };
   Ombrel::UI::PopupItem* popup = openItems();
   Run(0.1f);
-  Ombrel::UI::ItemViewUI* sword = cardOf(popup, "item_sword");
-  ASSERT_NE(sword, nullptr);
-  ASSERT_EQ(sword->GetData()->numberAds, 3);
-  for (int i = 0; i < 3; ++i) sword->bt->Press();
+  const Ombrel::Data::ItemDataSO* wanted = nullptr;
+  for (const auto& view : popup->listItemView) {
+    const Ombrel::Data::ItemDataSO* data = view ? view->GetData() : nullptr;
+    if (data == nullptr || data->itemType != Ombrel::Data::ItemType::Weapon) continue;
+    if (wanted == nullptr || data->numberAds > wanted->numberAds) wanted = data;
+  }
+  ASSERT_NE(wanted, nullptr);
+  const std::string id = wanted->GetId();
+  const int needed = wanted->numberAds;
+  ASSERT_GE(needed, 2) << "a weapon that asks for several ads";
+  Ombrel::UI::ItemViewUI* card = cardOf(popup, id);
+  for (int i = 0; i < needed; ++i) card->bt->Press();
   Run(0.2f);
-  EXPECT_EQ(ads.requests, 3);
-  EXPECT_EQ(Ombrel::PlayerData::Get()->GetItemEquipByType(Ombrel::Data::ItemType::Weapon), "item_sword");
+  EXPECT_EQ(ads.requests, needed);
+  EXPECT_EQ(Ombrel::PlayerData::Get()->GetItemEquipByType(Ombrel::Data::ItemType::Weapon), id);
 
   Restart();
-  EXPECT_TRUE(Ombrel::PlayerData::Get()->IsUnlockItem("item_sword"));
-  EXPECT_EQ(Ombrel::PlayerData::Get()->GetItemEquipByType(Ombrel::Data::ItemType::Weapon), "item_sword");
+  EXPECT_TRUE(Ombrel::PlayerData::Get()->IsUnlockItem(id));
+  EXPECT_EQ(Ombrel::PlayerData::Get()->GetItemEquipByType(Ombrel::Data::ItemType::Weapon), id);
   popup = openItems();
   Run(0.1f);
-  sword = cardOf(popup, "item_sword");
-  EXPECT_TRUE(sword->checkEquip->activeSelf());
-  EXPECT_FALSE(sword->ads->activeSelf());
+  card = cardOf(popup, id);
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->checkEquip->activeSelf());
+  EXPECT_FALSE(card->ads->activeSelf());
   EXPECT_FALSE(cardOf(popup, "item_baseball")->checkEquip->activeSelf());
 }
 

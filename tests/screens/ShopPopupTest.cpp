@@ -197,6 +197,7 @@ TEST_F(ShopPopupTest, EveryRowsBuyButtonIsFreshAtEachOpeningAndPurchase) {
 
 TEST_F(ShopPopupTest, TheTimerReadsWholeMinutesAndSecondsAndRunsARoundWhenItEnds) {
   PopupShop* shop = MakeShop({RowData("trap_a", RarityType::Rare, kAlways, 1, 1)}, false);
+  shop->timeRequireRestock = 160.0f;
   shop->ShowPopup(159.55f, 0);
   Step(3);  // 0.05 s
   EXPECT_EQ(shop->txtTimeRestock->text(), "02:39");
