@@ -4,7 +4,6 @@
 #include "platform/engine/Template.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdk/java/OverlayPlugin.h"
-#include "platform/sdk/java/OverlayPluginScript.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/AdPopupTemplates.h"
 #include "state/PlayerData.h"
@@ -34,7 +33,6 @@ class PopupFixture : public AdsFixture {
   void SetUp() override {
     AdsFixture::SetUp();
     Platform::TemplateRegistry::Clear();
-    Platform::Sdk::OverlayPluginScript::Current().Reset();
     Hoardmania::Scenes::AdPopupTemplates::Register();
     Platform::TemplateRegistry::Register(Ombrel::UI::PopupTemplates::kSetting, [] {
       auto* object = Platform::RectTransform::Create("Higher", static_cast<Platform::Transform*>(nullptr))->gameObject();
@@ -57,7 +55,6 @@ class PopupFixture : public AdsFixture {
     AdsFixture::TearDown();
     Platform::TemplateRegistry::Clear();
     Ombrel::PlayerData::Unload();
-    Platform::Sdk::OverlayPluginScript::Current().Reset();
   }
   Ombrel::UI::PopupInterBonus* InterBonus() {
     Ombrel::UI::PopupView* view = Ombrel::UI::PopupView::Get();

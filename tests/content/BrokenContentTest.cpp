@@ -28,31 +28,34 @@ class BrokenContentTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  void Replace(const std::string& file, const std::string& from, const std::string& to) {
+  std::string Text(const std::string& file) const {
     std::ifstream in(dir / file);
     std::stringstream text;
     text << in.rdbuf();
-    std::string s = text.str();
+    return text.str();
+  }
+  void Write(const std::string& file, const std::string& text) const {
+    std::ofstream(dir / file, std::ios::trunc) << text;
+  }
+  void Replace(const std::string& file, const std::string& from, const std::string& to) {
+    std::string s = Text(file);
     size_t at = s.find(from);
     ASSERT_NE(at, std::string::npos) << from << " not in " << file;
     s.replace(at, from.size(), to);
-    std::ofstream(dir / file, std::ios::trunc) << s;
+    Write(file, s);
   }
   // The first match of `pattern` after `anchor` (an entry's id) becomes `to`: the mistake lands in that entry
   // whatever the content's numbers are.
   void ReplaceAfter(const std::string& file, const std::string& anchor, const std::string& pattern,
                     const std::string& to) {
-    std::ifstream in(dir / file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string s = text.str();
+    std::string s = Text(file);
     const size_t at = s.find(anchor);
     ASSERT_NE(at, std::string::npos) << anchor << " not in " << file;
     std::smatch match;
     const std::string rest = s.substr(at);
     ASSERT_TRUE(std::regex_search(rest, match, std::regex(pattern))) << pattern << " not after " << anchor;
     s.replace(at + static_cast<size_t>(match.position(0)), static_cast<size_t>(match.length(0)), to);
-    std::ofstream(dir / file, std::ios::trunc) << s;
+    Write(file, s);
   }
   std::unique_ptr<GameContent> Load() { return GameContentLoader::Load(dir.string()); }
   static bool HasIssue(const GameContent& c, const std::string& file, const std::string& entry,
