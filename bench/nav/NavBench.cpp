@@ -5,7 +5,7 @@
 
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshData.h"
-#include "tests/nav/TestCity.h"
+#include "tests/support/TestCity.h"
 
 namespace {
 

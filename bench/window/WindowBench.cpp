@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/ChunkMeshBuilder.h"
-#include "platform/backend/sdl/PreviewScene.h"
+#include "tests/support/PreviewScene.h"
 #include "platform/backend/sdl/WindowBackend.h"
 
 namespace {

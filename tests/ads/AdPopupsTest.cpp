@@ -1,6 +1,6 @@
 #include "ads/NativeOverlayCountUI.h"
 #include "scenes/AdsSettings.h"
-#include "tests/ads/PopupFixture.h"
+#include "tests/ads/AdPopupFixture.h"
 
 namespace AdsTest {
 
@@ -8,7 +8,7 @@ using namespace Platform::Sdk;
 using Ombrel::UI::PopupView;
 
 // The countdown reads 3, 2 and 1, then asks the selector and unlocks the claim.
-TEST_F(PopupFixture, TheInterBonusCountsDownThenOffersTheReward) {
+TEST_F(AdPopupFixture, TheInterBonusCountsDownThenOffersTheReward) {
   ASSERT_TRUE(PopupView::ShowPopupInterBonus(true));
   auto* popup = InterBonus();
   std::vector<std::string> texts;
@@ -26,7 +26,7 @@ TEST_F(PopupFixture, TheInterBonusCountsDownThenOffersTheReward) {
 }
 
 // The list is the one the content gives; one opening past its end shows the turn starting over.
-TEST_F(PopupFixture, BonusesComeInTurnAndEachOpeningPaysOnce) {
+TEST_F(AdPopupFixture, BonusesComeInTurnAndEachOpeningPaysOnce) {
   const std::vector<int> bonuses = Hoardmania::Scenes::AdsSettings::Load().bonusInter;
   ASSERT_GE(bonuses.size(), 2u);
   std::vector<int64_t> expected(bonuses.begin(), bonuses.end());
@@ -48,7 +48,7 @@ TEST_F(PopupFixture, BonusesComeInTurnAndEachOpeningPaysOnce) {
   EXPECT_EQ(gains, expected);
 }
 
-TEST_F(PopupFixture, ShowingTheOpenPopupAgainStartsNoNewCountdown) {
+TEST_F(AdPopupFixture, ShowingTheOpenPopupAgainStartsNoNewCountdown) {
   PopupView::ShowPopupInterBonus(true);
   engine->Step(0.1f, 20);
   PopupView::ShowPopupInterBonus(true);
@@ -56,7 +56,7 @@ TEST_F(PopupFixture, ShowingTheOpenPopupAgainStartsNoNewCountdown) {
   EXPECT_EQ(InterBonus()->txtCountdown->text(), "TAKE YOUR REWARD");
 }
 
-TEST_F(PopupFixture, AnEmptyBonusListGrantsNothingAndStillCloses) {
+TEST_F(AdPopupFixture, AnEmptyBonusListGrantsNothingAndStillCloses) {
   PopupView::ShowPopupInterBonus(true);
   auto* popup = InterBonus();
   popup->bonusInter.clear();
@@ -76,7 +76,7 @@ TEST_F(PopupFixture, AnEmptyBonusListGrantsNothingAndStillCloses) {
 
 // Frames of 0.25 s of real time at time scale 0.5: the close countdown takes 24 frames, the shield refresh comes
 // every 4.
-TEST_F(PopupFixture, TheNativePopupLocksItsCloseForThreeSecondsAndShieldsOnRealTime) {
+TEST_F(AdPopupFixture, TheNativePopupLocksItsCloseForThreeSecondsAndShieldsOnRealTime) {
   Platform::Time::SetTimeScale(0.5f);
   PopupView::ShowPopupNative();
   auto* popup = NativePopup();
@@ -106,7 +106,7 @@ TEST_F(PopupFixture, TheNativePopupLocksItsCloseForThreeSecondsAndShieldsOnRealT
   Platform::Time::SetTimeScale(1.0f);
 }
 
-TEST_F(PopupFixture, ClosingTheNativePopupDestroysTheOverlayReloadsAndLeavesThirtySeconds) {
+TEST_F(AdPopupFixture, ClosingTheNativePopupDestroysTheOverlayReloadsAndLeavesThirtySeconds) {
   ads->LoadNativeOverlayAd();
   engine->Step(0.1f, 6);
   auto overlay = OverlayPlugin::Latest("native-overlay");
@@ -125,7 +125,7 @@ TEST_F(PopupFixture, ClosingTheNativePopupDestroysTheOverlayReloadsAndLeavesThir
   EXPECT_NE(OverlayPlugin::Latest("native-overlay"), overlay) << "a fresh overlay 2 s after the close";
 }
 
-TEST_F(PopupFixture, TheHudCountdownShowsTheOverlayDirectlyOrNotAtAll) {
+TEST_F(AdPopupFixture, TheHudCountdownShowsTheOverlayDirectlyOrNotAtAll) {
   Platform::GameObject* hud = Platform::GameObject::Create("NativeCountdown");
   hud->SetActive(false);
   hud->AddComponent<Ombrel::NativeOverlayCountUI>();

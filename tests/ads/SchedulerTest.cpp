@@ -1,4 +1,4 @@
-#include "tests/ads/PopupFixture.h"
+#include "tests/ads/AdPopupFixture.h"
 
 namespace AdsTest {
 
@@ -13,7 +13,7 @@ struct OpeningCase {
   float firstOpening;  // seconds after Init; < 0: none within 130 s
 };
 
-class Openings : public PopupFixture, public ::testing::WithParamInterface<OpeningCase> {};
+class Openings : public AdPopupFixture, public ::testing::WithParamInterface<OpeningCase> {};
 
 // The count runs on game time from Init: at 60 with an interstitial ready the popup opens and the count reads -3;
 // with none it tests again each second; a higher popup in the way costs a whole interval and 3 s.
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Openings,
                                            OpeningCase{"neverReady", -1, -1, -1, false, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PopupFixture, WithNothingReadyTheCountWaitsOneSecondAtATime) {
+TEST_F(AdPopupFixture, WithNothingReadyTheCountWaitsOneSecondAtATime) {
   scheduler->Init();
   engine->Step(0.125f, 480);
   EXPECT_FLOAT_EQ(scheduler->timeCountAdsInter, 59.0f) << "60 s: none ready";
@@ -68,7 +68,7 @@ TEST_F(PopupFixture, WithNothingReadyTheCountWaitsOneSecondAtATime) {
 
 // The selector alternates before it tries, native first; not-ready families get a load; a second call within the
 // cooldown does nothing at all.
-TEST_F(PopupFixture, TheSelectorAlternatesAndKeepsItsCooldown) {
+TEST_F(AdPopupFixture, TheSelectorAlternatesAndKeepsItsCooldown) {
   OverlayPluginScript::Current().byUnit["native-full"].outcomes = {OverlayOutcome::NoFill};
   AdScript::Current().byKey["inter-force"].outcomes = {AdOutcome::NoFill};
   size_t before = AdNetwork::journal().size();

@@ -12,7 +12,7 @@
 #include "player/GameInputView.h"
 #include "state/GameData.h"
 #include "state/GameUtils.h"
-#include "tests/houses/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 #include "tests/player/PlayerFixture.h"
 #include "world/BotController.h"
 #include "world/BotsManager.h"

@@ -1,9 +1,9 @@
-#include "tests/player/HudFixture.h"
+#include "tests/player/PlayerHudFixture.h"
 
 namespace PlayerTest {
 namespace {
 
-using CreativeToolsTest = HudFixture;
+using CreativeToolsTest = PlayerHudFixture;
 
 // The special-bot tool draws before it empties a slot, and leaves slots that are busy with a robbery, a walk-in or a
 // merge alone.

@@ -1,15 +1,15 @@
 #include "platform/ui/Toggle.h"
-#include "tests/player/HudFixture.h"
+#include "tests/player/PlayerHudFixture.h"
 
 namespace PlayerTest {
 namespace {
 
 using Ombrel::Item::View::DefensiveInventoryChildView;
 
-class DefensiveBarTest : public HudFixture {
+class DefensiveBarTest : public PlayerHudFixture {
  protected:
   void SetUp() override {
-    HudFixture::SetUp();
+    PlayerHudFixture::SetUp();
     for (const char* id : {"trap_bear", "trap_spike", "turret_laser"})
       registry->dictItem[id] = StateTest::StateFixture::Item(id, Ombrel::Data::ItemType::Weapon, false);
   }

@@ -1,13 +1,13 @@
 #include "platform/voxel/CubelaneCharacterControllerBase.h"
 #include "player/DualTouchController.h"
-#include "tests/player/HudFixture.h"
+#include "tests/player/PlayerHudFixture.h"
 #include "world/IGameInputView.h"
 
 namespace PlayerTest {
 namespace {
 
 using Platform::InputButtonNames;
-using HudButtonsTest = HudFixture;
+using HudButtonsTest = PlayerHudFixture;
 
 TEST_F(HudButtonsTest, EveryButtonStartsAsThePanelSaysAndTheCreativeToolsNeedCreativeMode) {
   for (bool creative : {false, true}) {

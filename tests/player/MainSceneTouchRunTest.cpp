@@ -8,7 +8,7 @@
 #include "platform/voxel/CubelaneEnvironment.h"
 #include "player/CubelaneThirdPersonController.h"
 #include "player/DualTouchController.h"
-#include "tests/houses/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 #include "tests/player/ControlsFixture.h"
 #include "world/SlotController.h"
 

@@ -15,7 +15,7 @@
 #include "scenes/PlayerAvatarTemplate.h"
 #include "state/ContentLibrary.h"
 #include "state/GameData.h"
-#include "tests/houses/HouseFixture.h"
+#include "tests/support/HouseFixture.h"
 #include "world/IBotLabel.h"
 #include "world/SilentInputView.h"
 

@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "state/GameData.h"
 #include "state/IBackgroundMusic.h"
-#include "tests/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 using namespace Ombrel;
 using Data::ColorType;

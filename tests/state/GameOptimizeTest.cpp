@@ -5,7 +5,7 @@
 #include "platform/engine/SystemInfo.h"
 #include "state/GameOptimize.h"
 #include "state/IGameEvents.h"
-#include "tests/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 using namespace Ombrel;
 using Ombrel::Helper::GameOptimize;

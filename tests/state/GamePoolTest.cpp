@@ -4,7 +4,7 @@
 #include "platform/engine/Template.h"
 #include "state/GamePool.h"
 #include "state/IPooled.h"
-#include "tests/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 using namespace Ombrel;
 using Platform::GameObject;

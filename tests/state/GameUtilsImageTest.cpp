@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/RawImage.h"
 #include "state/GameUtils.h"
-#include "tests/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 using Ombrel::Utils::GameUtils;
 using StateTest::LogCapture;

@@ -11,7 +11,7 @@
 #include "state/GameUtils.h"
 #include "state/UniqueID.h"
 #include "state/UniqueRandomPicker.h"
-#include "tests/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 using namespace Ombrel;
 using Ombrel::Utils::GameUtils;

@@ -6,7 +6,7 @@
 #include "state/GameData.h"
 #include "state/GameOptimize.h"
 #include "state/PlayerData.h"
-#include "tests/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 using namespace Ombrel;
 

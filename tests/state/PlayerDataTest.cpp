@@ -5,7 +5,7 @@
 #include "state/ItemDataSO.h"
 #include "state/PlayerData.h"
 #include "state/RuntimeLongVariableSO.h"
-#include "tests/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 using namespace Ombrel;
 using StateTest::LogCapture;

@@ -2,7 +2,7 @@
 
 #include "platform/engine/PlayerPrefs.h"
 #include "state/PlayerData.h"
-#include "tests/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 using namespace Ombrel;
 

@@ -4,7 +4,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "state/GameData.h"
-#include "tests/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 using namespace Ombrel;
 using Data::ColorType;
