@@ -1,32 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "platform/engine/FileSystem.h"
-#include "platform/render/ImageLoader.h"
-#include "platform/render/Texture.h"
+#include "tests/app/ProbeFrameTest.h"
 
 namespace {
 
-struct Pixel {
-  int r, g, b;
-};
-
-class GameScreenshotTest : public ::testing::Test {
+class GameScreenshotTest : public ProbeFrameTest {
  protected:
-  static std::string Run(const std::string& args) {
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
-                          std::string(HM_GAME_BINARY) + " " + args + " > /dev/null 2>&1";
-    return std::system(command.c_str()) == 0 ? "" : "hoardmania failed: " + command;
-  }
-  Pixel At(int x, int y) const {
-    size_t i = (static_cast<size_t>(y) * picture.width + x) * 4;
-    return {picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2]};
-  }
   template <class F>
   double Share(F&& matches) const {
     size_t hits = 0, all = static_cast<size_t>(picture.width) * picture.height;
@@ -36,30 +16,16 @@ class GameScreenshotTest : public ::testing::Test {
   }
   // Runs the game in a window for `seconds` with the network on and loads the frame it saved.
   void Shoot(const std::string& name, int seconds, const std::string& extra = "") {
-    dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::string png = (dir / "frame.png").string();
-    ASSERT_EQ(Run("--seconds " + std::to_string(seconds) + " --seed 5 --network on --data-dir " +
-                  (dir / "data").string() + " --screenshot " + png + extra),
-              "");
-    auto bytes = Platform::FileSystem::ReadAll(png);
-    ASSERT_TRUE(bytes);
-    ASSERT_TRUE(Platform::LoadImage(picture, *bytes));
-    ASSERT_EQ(picture.width, 1280);
-    ASSERT_EQ(picture.height, 720);
+    RunProbe(name, HM_GAME_BINARY,
+             "--seconds " + std::to_string(seconds) + " --seed 5 --network on --data-dir {data} --screenshot {png}" +
+                 extra);
   }
-  void TearDown() override {
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-  }
-  Platform::Texture picture;
-  std::filesystem::path dir;
 };
 
 TEST_F(GameScreenshotTest, TheLoadingScreenShowsItsBarAThirdFullAfterFiveSeconds) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
   // No launch interstitial: it would cover the loading screen at this moment.
-  ASSERT_NO_FATAL_FAILURE(Shoot("hm-game-shot-loading", 5, " --ads nofill"));
+  ASSERT_NO_FATAL_FAILURE(Shoot("game-shot-loading", 5, " --ads nofill"));
 
   // The bar runs from x 280 to 1000 at y 562..598: green up to a third of its length, its dark track after that.
   auto green = [](Pixel p) { return p.g > 180 && p.r < 140 && p.b < 140; };
@@ -81,8 +47,8 @@ TEST_F(GameScreenshotTest, TheLoadingScreenShowsItsBarAThirdFullAfterFiveSeconds
 // The avatar stands at the player house's return point facing the door, seen from behind and above by its orbit
 // camera: the house around it, the street and lots beyond its walls.
 TEST_F(GameScreenshotTest, AfterTheHandOverTheAvatarStandsAtHomeSeenFromItsOrbitCamera) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  ASSERT_NO_FATAL_FAILURE(Shoot("hm-game-shot", 20));
+  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_NO_FATAL_FAILURE(Shoot("game-shot", 20));
 
   auto ground = [](Pixel p) { return p.g > p.r + 40 && p.g > p.b + 40; };
   auto grey = [](Pixel p) { return std::abs(p.r - p.g) < 14 && p.b >= p.g && p.b - p.g < 24 && p.r > 60 && p.r < 140; };
@@ -118,8 +84,8 @@ TEST_F(GameScreenshotTest, AfterTheHandOverTheAvatarStandsAtHomeSeenFromItsOrbit
 // The simulated launch interstitial loads half a second after the SDK starts and stays five seconds: at 3 s its
 // dark full-screen panel with its yellow caption covers the loading screen, bar and all.
 TEST_F(GameScreenshotTest, TheLaunchInterstitialPlaceholderCoversTheLoadingScreen) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  ASSERT_NO_FATAL_FAILURE(Shoot("hm-game-shot-interstitial", 3, " --consent notrequired"));
+  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_NO_FATAL_FAILURE(Shoot("game-shot-interstitial", 3, " --consent notrequired"));
   auto panel = [](Pixel p) { return p.r < 40 && p.g < 45 && p.b > p.r && p.b < 70; };
   EXPECT_GT(Share(panel), 0.8) << "the placeholder covers the screen";
   EXPECT_TRUE(panel(At(290, 580))) << "the bar is hidden under it";
