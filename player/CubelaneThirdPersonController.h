@@ -97,7 +97,7 @@ class CubelaneThirdPersonController : public Platform::CubelaneCharacterControll
   void OnClaimBot(Bot::BotController* bot);
   void OnStealBot(Building::SlotController* slot);
   void OnDropBotSteal();
-  void OnMergeSlot(Building::SlotMerge* slotMerge, const Data::BotDataSO* evolutionData) override;
+  bool OnMergeSlot(Building::SlotMerge* slotMerge, const Data::BotDataSO* evolutionData) override;
   void OnStartMergeSlot(Building::SlotController* receiving, Building::SlotController* giving,
                         const Data::BotDataSO* evolutionData);
   void CheckShowBtnMergeSlot() override;

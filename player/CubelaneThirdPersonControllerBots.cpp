@@ -116,9 +116,9 @@ bool CubelaneThirdPersonController::MergeableWith(const SlotController* slot, co
 }
 
 // The group was found when the button came up: a sale or a merge since then may have broken it, so it is checked
-// again before anything is paid.
-void CubelaneThirdPersonController::OnMergeSlot(Building::SlotMerge* slotMerge, const Data::BotDataSO* evolutionData) {
-  if (slotMerge == nullptr || slotMerge->slotSameData.size() < 2 || evolutionData == nullptr) return;
+// again before anything is paid, and the button shows the house as it is now.
+bool CubelaneThirdPersonController::OnMergeSlot(Building::SlotMerge* slotMerge, const Data::BotDataSO* evolutionData) {
+  if (slotMerge == nullptr || slotMerge->slotSameData.size() < 2 || evolutionData == nullptr) return false;
   const Data::BotDataSO* data = nullptr;
   for (const Handle<SlotController>& slot : slotMerge->slotSameData)
     if (MergeableWith(slot.get(), nullptr)) {
@@ -131,17 +131,22 @@ void CubelaneThirdPersonController::OnMergeSlot(Building::SlotMerge* slotMerge, 
   const Data::BotDataSO* expected = data != nullptr ? GameData::GetEvolutionDataById(data) : nullptr;
   if (kept.size() < 2 || (expected != nullptr && expected != evolutionData)) {
     CheckShowBtnMergeSlot();
-    return;
+    return false;
   }
   PlayerData* player = PlayerData::Get();
+  if (player == nullptr) return false;
   const int64_t cost = Utils::GameUtils::CostMergeBotByColor(data);
-  if (player == nullptr || player->user_coin < cost) return;
+  if (player->user_coin < cost) {
+    IGameView::Current().ShowTextAlert("Not enough money");
+    return false;
+  }
   player->OnAddCoin(-cost, false);
   std::stable_sort(kept.begin(), kept.end(), [](const Handle<SlotController>& a, const Handle<SlotController>& b) {
     return a->order < b->order;
   });
   slotMerge->slotSameData = kept;
   OnStartMergeSlot(kept[0].get(), kept[1].get(), evolutionData);
+  return true;
 }
 
 void CubelaneThirdPersonController::OnStartMergeSlot(SlotController* receiving, SlotController* giving,

@@ -57,14 +57,17 @@ void ButtonMergeView::SetData(const std::optional<Building::SlotMerge>& merge) {
   }
 }
 
-// The cooldown runs whether or not the character then merges (it refuses when the player cannot pay).
+// Only a merge that starts hides the button and starts the cooldown: a refused one (the player cannot pay, the group
+// broke up since the button came up) leaves the button to be pressed again at once, the reason said or the button
+// refreshed by the character.
 void ButtonMergeView::OnClickMergeButton() {
   if (CoolingDown()) return;
+  const float cooldown = nextMergeCooldown;
+  if (!IPlayerCharacter::Current().OnMergeSlot(&dataMerger, evolutionData)) return;
   Hide();
-  mergeCooldown = nextMergeCooldown;
+  mergeCooldown = cooldown;
   nextMergeTime = Platform::Time::time() + mergeCooldown;
   isCoolingDown = true;
-  IPlayerCharacter::Current().OnMergeSlot(&dataMerger, evolutionData);
 }
 
 bool ButtonMergeView::CoolingDown() {

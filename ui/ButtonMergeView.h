@@ -2,8 +2,9 @@
 // The merge button of the player's house: the icons of the bots to merge and of the bot they become, the "$" cost
 // (green when the player can pay, else red) and a cooldown on game time set by the grade made (10 s, 20 s for
 // Diamond, 40 s for Rainbow) and swept by the fill image. SetData shows the button for a merge group or hides it (no
-// group, an empty group or first slot, or nothing to evolve into). A click hides the button, starts the cooldown and
-// asks the player's character to merge. The cooldown ends by time, also without a fill image. Main thread only.
+// group, an empty group or first slot, or nothing to evolve into). A click asks the player's character to merge; a
+// merge that starts hides the button and starts the cooldown, a refused one leaves both as they are. The cooldown ends
+// by time, also without a fill image. Main thread only.
 #include <optional>
 
 #include "platform/engine/Behaviour.h"

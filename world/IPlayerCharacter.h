@@ -25,8 +25,11 @@ class IPlayerCharacter : public Platform::ServiceSlot<IPlayerCharacter> {
   virtual void OnSetEquipItem(const Data::ItemDataSO* item) = 0;
   // With autoOff the shield goes by itself `time` seconds of real time later.
   virtual void OnSetShieldOn(float time, bool autoOff) = 0;
-  // The merge button's click: the controller pays and merges the group into the evolution, or refuses.
-  virtual void OnMergeSlot(Building::SlotMerge* /*slotMerge*/, const Data::BotDataSO* /*evolutionData*/) {}
+  // The merge button's click: the controller pays and merges the group into the evolution (true), or refuses (false),
+  // saying why when the player cannot see it.
+  virtual bool OnMergeSlot(Building::SlotMerge* /*slotMerge*/, const Data::BotDataSO* /*evolutionData*/) {
+    return false;
+  }
 
   static IPlayerCharacter& Fallback();
 };

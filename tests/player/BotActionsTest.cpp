@@ -224,7 +224,7 @@ TEST_F(MergeTest, AStaleOrUnaffordableMergePaysNothingAndStartsNothing) {
       home->slots[row.sold + 1]->OnSellSlot();
       player->user_coin = row.coins;
     }
-    avatar->OnMergeSlot(&groups[0], evolved);
+    EXPECT_FALSE(avatar->OnMergeSlot(&groups[0], evolved)) << "refused";
     EXPECT_EQ(player->user_coin, row.coins);
     for (const auto& slot : home->slots) EXPECT_NE(slot->slotState, Slot_state::Merging);
   }

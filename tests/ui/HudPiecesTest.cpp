@@ -25,10 +25,12 @@ class MergeRecorder : public Ombrel::IPlayerCharacter {
   void CheckShowBtnMergeSlot() override {}
   void OnSetEquipItem(const Ombrel::Data::ItemDataSO*) override {}
   void OnSetShieldOn(float, bool) override {}
-  void OnMergeSlot(Ombrel::Building::SlotMerge*, const Ombrel::Data::BotDataSO* evolution) override {
+  bool OnMergeSlot(Ombrel::Building::SlotMerge*, const Ombrel::Data::BotDataSO* evolution) override {
     merges.push_back(evolution);
+    return !refuse;
   }
   std::vector<const Ombrel::Data::BotDataSO*> merges;
+  bool refuse = false;
 };
 
 class MergeButtonTest : public HudTest::HudFixture {
@@ -90,6 +92,20 @@ TEST_F(MergeButtonTest, CooldownByTheGradeMade) {
     EXPECT_EQ(player.merges.size(), 2u);
     Step(50, 1.0f);
   }
+}
+
+// A refused merge starts no cooldown and leaves the button up: the next press asks again at once.
+TEST_F(MergeButtonTest, ARefusedMergeLeavesTheButtonToPressAgain) {
+  button->SetData(Group(golden));
+  player.refuse = true;
+  button->OnClickMergeButton();
+  EXPECT_TRUE(Shown());
+  EXPECT_FALSE(button->isCoolingDown);
+  player.refuse = false;
+  button->OnClickMergeButton();
+  EXPECT_EQ(player.merges.size(), 2u);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(button->isCoolingDown);
 }
 
 TEST_F(MergeButtonTest, NothingToMergeHidesTheButton) {
