@@ -12,7 +12,7 @@
 #include "player/CubelaneThirdPersonController.h"
 #include "state/BotDataSO.h"
 #include "state/PlayerData.h"
-#include "tests/support/GameWindowDriver.h"
+#include "tests/support/WindowCityTest.h"
 #include "world/BotController.h"
 #include "world/BotsManager.h"
 #include "world/HouseController.h"
@@ -29,19 +29,15 @@ using WindowTest::GameWindowDriver;
 
 Ombrel::Character::CubelaneThirdPersonController& Avatar() { return GameWindowDriver::Avatar(); }
 
-class ClaimWindow : public ::testing::Test {
+class ClaimWindow : public WindowTest::WindowCityTest {
  protected:
   void SetUp() override {
-    if (!GameWindowDriver::Available()) GTEST_SKIP() << "no display";
-    // A full-screen ad would stop the walk for a close that this test is not about (the HUD's own window tests press
-    // the claim button with the banner showing).
-    game = std::make_unique<GameWindowDriver>(GameWindowDriver::WithoutAds());
-    ASSERT_TRUE(game->RunUntilPlaying());
+    WindowCityTest::SetUp();
+    if (!Ready()) return;
     player = Ombrel::PlayerData::Get();
     home = HouseController::GetPlayerHouse();
     ASSERT_NE(home, nullptr);
   }
-  void TearDown() override { game.reset(); }
 
   bool ClaimShown() const { return game->ControlRect("BtnClaim").has_value(); }
 
@@ -85,7 +81,6 @@ class ClaimWindow : public ::testing::Test {
         if (slot && slot->CanSellBot()) slot->OnSellSlot();
   }
 
-  std::unique_ptr<GameWindowDriver> game;
   Ombrel::PlayerData* player = nullptr;
   HouseController* home = nullptr;
 };

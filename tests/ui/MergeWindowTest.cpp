@@ -13,7 +13,7 @@
 #include "state/GameData.h"
 #include "state/GameUtils.h"
 #include "state/PlayerData.h"
-#include "tests/support/GameWindowDriver.h"
+#include "tests/support/WindowCityTest.h"
 #include "ui/UiConstants.h"
 #include "world/HouseController.h"
 #include "world/SlotController.h"
@@ -27,17 +27,15 @@ using Ombrel::Data::BotDataSO;
 using Ombrel::Data::ColorType;
 using WindowTest::GameWindowDriver;
 
-class MergeWindow : public ::testing::Test {
+class MergeWindow : public WindowTest::WindowCityTest {
  protected:
   void SetUp() override {
-    if (!GameWindowDriver::Available()) GTEST_SKIP() << "no display";
-    game = std::make_unique<GameWindowDriver>(GameWindowDriver::WithoutAds());
-    ASSERT_TRUE(game->RunUntilPlaying());
+    WindowCityTest::SetUp();
+    if (!Ready()) return;
     player = Ombrel::PlayerData::Get();
     home = HouseController::GetPlayerHouse();
     ASSERT_NE(home, nullptr);
   }
-  void TearDown() override { game.reset(); }
 
   // A bot of that grade that merges into another.
   static const BotDataSO* Mergeable(ColorType grade) {
@@ -69,7 +67,6 @@ class MergeWindow : public ::testing::Test {
     return text != nullptr ? text->text() : "";
   }
 
-  std::unique_ptr<GameWindowDriver> game;
   Ombrel::PlayerData* player = nullptr;
   HouseController* home = nullptr;
 };

@@ -10,7 +10,7 @@
 #include "platform/engine/Vector3.h"
 #include "player/CubelaneThirdPersonController.h"
 #include "state/PlayerData.h"
-#include "tests/support/GameWindowDriver.h"
+#include "tests/support/WindowCityTest.h"
 #include "ui/PopupView.h"
 #include "ui/popups/ItemDefensiveChildView.h"
 #include "ui/popups/PopupShop.h"
@@ -26,19 +26,16 @@ using WindowTest::Key;
 
 Ombrel::Character::CubelaneThirdPersonController& Avatar() { return GameWindowDriver::Avatar(); }
 
-class ShopWindow : public ::testing::Test {
+class ShopWindow : public WindowTest::WindowCityTest {
  protected:
   void SetUp() override {
-    if (!GameWindowDriver::Available()) GTEST_SKIP() << "no display";
-    // A timed full-screen ad in the long open wait would lie over the shop's close control.
-    game = std::make_unique<GameWindowDriver>(GameWindowDriver::WithoutAds());
-    ASSERT_TRUE(game->RunUntilPlaying());
+    WindowCityTest::SetUp();
+    if (!Ready()) return;
     Platform::GameObject* standObject = Platform::GameObject::Find("ShopDefensive");
     ASSERT_NE(standObject, nullptr) << "the city has a shop stand";
     stand = standObject->GetComponent<ShopController>();
     ASSERT_NE(stand, nullptr);
   }
-  void TearDown() override { game.reset(); }
 
   PopupShop* Shop() const {
     auto* view = Ombrel::UI::PopupView::Get();
@@ -69,7 +66,6 @@ class ShopWindow : public ::testing::Test {
     return game->RunUntil([&] { return !Shop()->gameObject()->activeInHierarchy(); }, 2.0);
   }
 
-  std::unique_ptr<GameWindowDriver> game;
   ShopController* stand = nullptr;
 };
 
