@@ -31,7 +31,6 @@ void RainbowScrollText::Awake() {
 
 void RainbowScrollText::Update() {
   if (!tmpText) return;
-  tmpText->ForceMeshUpdate();
   Platform::TextInfo& info = tmpText->textInfo();
   const float t = Platform::Time::time();
   for (const Platform::TextCharacterInfo& character : info.characterInfo) {

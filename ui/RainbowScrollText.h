@@ -1,7 +1,7 @@
 #pragma once
 // Colours every character of a label with a hue that scrolls across it over game time (speed cycles per second;
-// scale hue per unit of x within the label's own mesh, so two equal labels match wherever they stand). It rewrites
-// the whole label every frame: meant for short labels.
+// scale hue per unit of x within the label's own mesh, so two equal labels match wherever they stand). It recolours
+// every character every frame (the label is laid out again only when it changed): meant for short labels.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Text.h"

@@ -110,7 +110,7 @@ void Text::SetColorGradient(const VertexGradient& g) {
 }
 
 TextInfo& Text::textInfo() {
-  if (dirty_ || rectTransform()->size() != laidOutSize_) Layout();
+  if (dirty_ || !(rectTransform()->rect() == laidOutRect_) || laidOutMetrics_ != TextMetrics::version()) Layout();
   return info_;
 }
 
@@ -120,7 +120,8 @@ void Text::Layout() {
   dirty_ = false;
   ++meshVersion_;
   Rect r = rectTransform()->rect();
-  laidOutSize_ = r.size();
+  laidOutRect_ = r;
+  laidOutMetrics_ = TextMetrics::version();
   info_ = TextInfo{};
   ParsedText parsed = RichTextParser::Parse(text_, richText_);
   const std::u32string& chars = parsed.characters;

@@ -4,12 +4,14 @@
 // each character's corners. The label is laid out in its rectangle by its alignment: lines break at '\n' and, with
 // word wrapping and a rectangle width above 0, at spaces (a word longer than the line breaks between characters);
 // widths and line heights come from TextMetrics.
-// Layout is kept until the text, a setting or the rectangle's size changes; textInfo() lays out when needed and
+// Layout is kept until the text, a setting, the rectangle or the metrics change; textInfo() lays out when needed and
 // ForceMeshUpdate always does (discarding edited mesh colours). UpdateVertexData marks edited mesh colours for the
 // drawer. FindIntersectingLink returns the index of the link whose characters (spaces included) contain the
 // screen point, or -1; pass the canvas camera (nullptr for an overlay canvas).
+#include <cstdint>
 #include <string>
 
+#include "platform/engine/Rect.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextInfo.h"
 
@@ -67,7 +69,8 @@ class Text : public Graphic {
   VertexGradient gradient_;
   TextInfo info_;
   bool dirty_ = true;
-  Vector2 laidOutSize_;
+  Rect laidOutRect_;
+  uint64_t laidOutMetrics_ = 0;  // TextMetrics::version() of the layout
   int meshVersion_ = 0;
 };
 

@@ -13,6 +13,10 @@ TextMetrics::LineHeightFn& LineHook() {
   static TextMetrics::LineHeightFn fn;
   return fn;
 }
+uint64_t& Version() {
+  static uint64_t version = 1;
+  return version;
+}
 }  // namespace
 
 float TextMetrics::Advance(char32_t character, float fontSize) {
@@ -25,13 +29,17 @@ float TextMetrics::LineHeight(float fontSize) {
   return fontSize * 1.2f;
 }
 
+uint64_t TextMetrics::version() { return Version(); }
+
 // Every label's preferred size may change, so every tree is laid out again.
 void TextMetrics::SetAdvance(AdvanceFn fn) {
   AdvanceHook() = std::move(fn);
+  ++Version();
   CanvasRegistry::MarkAllChanged();
 }
 void TextMetrics::SetLineHeight(LineHeightFn fn) {
   LineHook() = std::move(fn);
+  ++Version();
   CanvasRegistry::MarkAllChanged();
 }
 

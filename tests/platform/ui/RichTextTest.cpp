@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 
 #include "platform/ui/RichTextParser.h"
@@ -148,6 +149,42 @@ TEST_F(TextLabelTest, EditedVertexColoursLastUntilTheLabelChanges) {
   const auto& colors = label->textInfo().mesh.colors;
   EXPECT_EQ(colors[0], Color::black());  // bottom-left corner
   EXPECT_EQ(colors[1], Color::white());  // top-left corner
+}
+
+// A kept layout is the one a fresh layout gives: after each change, textInfo() matches a twin laid out afresh.
+TEST_F(TextLabelTest, AKeptLayoutIsRedoneWhenAnythingItReadsChanges) {
+  Platform::Text* label = Label({0, 0, 300, 50}, "Rainbow bot");
+  Platform::Text* twin = Label({0, 0, 300, 50}, "Rainbow bot");
+  Platform::RectTransform* box = label->rectTransform();
+  Platform::RectTransform* twinBox = twin->rectTransform();
+  struct Case {
+    const char* what;
+    std::function<void(Platform::Text*, Platform::RectTransform*)> change;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](Platform::Text*, Platform::RectTransform*) {}},
+      {"new text", [](Platform::Text* t, Platform::RectTransform*) { t->SetText("Rainbow bot 2"); }},
+      {"wider box", [](Platform::Text*, Platform::RectTransform* r) { r->SetSizeDelta({400, 50}); }},
+      {"pivot moved, same size", [](Platform::Text*, Platform::RectTransform* r) { r->SetPivot({0.5f, 0.5f}); }},
+      {"box moved", [](Platform::Text*, Platform::RectTransform* r) { r->SetAnchoredPosition({30, 40}); }},
+      {"new colour", [](Platform::Text* t, Platform::RectTransform*) { t->SetColor(Color::red()); }},
+      {"backend metrics", [](Platform::Text*, Platform::RectTransform*) {
+         Platform::TextMetrics::SetAdvance([](char32_t, float size) { return size * 0.3f; });
+       }},
+      {"fixed metrics again", [](Platform::Text*, Platform::RectTransform*) { Platform::TextMetrics::SetAdvance(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    label->textInfo();  // laid out before the change
+    c.change(label, box);
+    c.change(twin, twinBox);
+    twin->ForceMeshUpdate();
+    const Platform::TextInfo& kept = label->textInfo();
+    const Platform::TextInfo& fresh = twin->textInfo();
+    EXPECT_EQ(kept.mesh.vertices, fresh.mesh.vertices);
+    EXPECT_EQ(kept.mesh.colors, fresh.mesh.colors);
+    EXPECT_EQ(kept.lineCount, fresh.lineCount);
+  }
 }
 
 TEST_F(TextLabelTest, LinksAreFoundUnderTheScreenPoint) {
