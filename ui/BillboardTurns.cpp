@@ -6,13 +6,16 @@ namespace Ombrel::UI {
 
 namespace {
 
-static_assert(sizeof(BillboardTurns::Inputs) == 11 * sizeof(float), "inputs compare as plain bytes");
-
-bool SameBits(const BillboardTurns::Inputs& a, const BillboardTurns::Inputs& b) {
-  return std::memcmp(&a, &b, sizeof(BillboardTurns::Inputs)) == 0;
+template <class V>
+bool SameBits(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
 
-bool SameBits(Platform::Quaternion a, Platform::Quaternion b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+// The camera's rotation first: it is what tells the turns of one label apart.
+bool SameBits(const BillboardTurns::Inputs& a, const BillboardTurns::Inputs& b) {
+  return SameBits(a.eyeRotation, b.eyeRotation) && SameBits(a.parentRotation, b.parentRotation) &&
+         SameBits(a.position, b.position);
+}
 
 }  // namespace
 
