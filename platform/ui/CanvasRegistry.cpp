@@ -77,7 +77,8 @@ void CanvasRegistry::UpdateCanvases() {
 void CanvasRegistry::UpdateTree(Canvas* canvas) {
   passOf_ = canvas;
   passChanged_ = false;
-  canvas->PlaceOnScreen();
+  // Most roots are world labels, which have no place on the screen to keep.
+  if (canvas->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay) canvas->PlaceOnScreen();
   const bool run = canvas->treeChanged_ || passChanged_ || !canvas->above_.Matches(canvas->gameObject()->transform());
   if (!run) {
     passOf_ = nullptr;
