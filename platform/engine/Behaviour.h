@@ -69,6 +69,7 @@ class Behaviour : public Component {
   bool enableSent_ = false;  // OnEnable was sent without a matching OnDisable
   static constexpr uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
   uint8_t idlePasses_ = 0;
+  uint64_t order_ = 0;  // when it was added, which orders every pass
 };
 
 }  // namespace Platform

@@ -14,7 +14,10 @@ namespace Platform {
 
 Engine* Engine::current_ = nullptr;
 
-Engine::Engine(EngineOptions options) {
+Engine::Engine(EngineOptions options)
+    : fixedUpdaters_(Behaviour::kIdleFixedUpdate),
+      updaters_(Behaviour::kIdleUpdate),
+      lateUpdaters_(Behaviour::kIdleLateUpdate) {
   if (current_ != nullptr) throw std::logic_error("an Engine is already running");
   current_ = this;
   time_.fixedDeltaTime = options.fixedDeltaTime;
@@ -72,11 +75,11 @@ void Engine::Frame(float unscaledDt) {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  RunPass(updaters_, Behaviour::kIdleUpdate, [](Behaviour* b) { b->Update(); });
+  RunPass(updaters_, [](Behaviour* b) { b->Update(); });
   RunRoutines(false);
   RunInvokes();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTweens();
-  RunPass(lateUpdaters_, Behaviour::kIdleLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
+  RunPass(lateUpdaters_, [](Behaviour* b) { b->LateUpdate(); });
   RunRoutines(true);
   ProcessDestroyQueue();
   if (PlayerPrefs::dirty()) PlayerPrefs::Save();
@@ -100,33 +103,74 @@ void Engine::RunFixedSteps() {
     fixedAccumulator_ -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    RunPass(fixedUpdaters_, Behaviour::kIdleFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
+    RunPass(fixedUpdaters_, [](Behaviour* b) { b->FixedUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(static_cast<float>(step));
     time_.inFixedStep = false;
   }
 }
 
-// Each pass walks its own list in the order behaviours were added. A behaviour whose pass turned out to be the empty
-// default leaves that list, and freed ones are dropped, after the pass.
+namespace {
+// The first entry at or after the given place in the order.
+template <class Entries>
+auto PassPlace(Entries& entries, uint64_t order) {
+  return std::lower_bound(entries.begin(), entries.end(), order,
+                          [](const auto& x, uint64_t o) { return x.order < o; });
+}
+}  // namespace
+
+// Each pass walks its own list in the order behaviours were added, visiting only those that were added before the
+// pass began and that run when their turn comes: one enabled mid-pass is visited if its place is still ahead, one
+// disabled mid-pass is not. A behaviour whose pass turned out to be the empty default leaves that list, and freed ones
+// are dropped, after the pass.
 template <class F>
-void Engine::RunPass(std::vector<Handle<Behaviour>>& list, uint8_t idleBit, F&& f) {
-  const size_t count = list.size();
+void Engine::RunPass(PassList& list, F&& f) {
+  const uint64_t end = nextOrder_;
+  const uint8_t idleBit = list.idleBit;
   bool prune = false;
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i].get();
-    if (b == nullptr) {
-      prune = true;
+  size_t i = 0;
+  while (i < list.entries.size()) {
+    const PassEntry& e = list.entries[i];
+    if (e.order >= end) break;
+    const uint64_t order = e.order;
+    Behaviour* b = e.behaviour.get();
+    if (b == nullptr || !b->started_ || !b->enableSent_) {
+      prune = prune || b == nullptr;
+      ++i;
       continue;
     }
-    if (!b->started_ || !b->enableSent_) continue;
+    const uint64_t edits = list.edits;
     f(b);
     if ((b->idlePasses_ & idleBit) != 0) prune = true;
+    if (list.edits == edits) {
+      ++i;
+      continue;
+    }
+    i = static_cast<size_t>(PassPlace(list.entries, order + 1) - list.entries.begin());
   }
   if (!prune) return;
-  std::erase_if(list, [idleBit](const Handle<Behaviour>& h) {
-    const Behaviour* b = h.get();
+  std::erase_if(list.entries, [idleBit](const PassEntry& x) {
+    const Behaviour* b = x.behaviour.get();
     return b == nullptr || (b->idlePasses_ & idleBit) != 0;
   });
+}
+
+void Engine::JoinPasses(Behaviour* b) {
+  for (PassList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    if ((b->idlePasses_ & list->idleBit) != 0) continue;
+    auto at = PassPlace(list->entries, b->order_);
+    if (at != list->entries.end() && at->order == b->order_) continue;
+    list->entries.insert(at, {b->order_, Handle<Behaviour>(b)});
+    ++list->edits;
+  }
+}
+
+void Engine::LeavePasses(Behaviour* b) {
+  for (PassList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    auto at = PassPlace(list->entries, b->order_);
+    if (at == list->entries.end() || at->order != b->order_) continue;
+    list->entries.erase(at);
+    ++list->edits;
+  }
 }
 
 void Engine::RunStarts() {
@@ -140,6 +184,7 @@ void Engine::RunStarts() {
       Behaviour* b = pendingStarts_[i].get();
       if (b == nullptr || b->started_ || !b->enableSent_) continue;
       b->started_ = true;
+      JoinPasses(b);
       any = true;
       b->Start();
     }

@@ -157,8 +157,22 @@ class Engine {
   void AdvanceTime(float unscaledDt);
   void RunFixedSteps();
   void RunStarts();
+  // The behaviours one pass calls: started, enabled, alive and not idle for that pass, in the order they were added.
+  struct PassEntry {
+    uint64_t order = 0;
+    Handle<Behaviour> behaviour;
+  };
+  struct PassList {
+    explicit PassList(uint8_t bit) : idleBit(bit) {}
+    std::vector<PassEntry> entries;
+    uint8_t idleBit;
+    uint64_t edits = 0;  // moves whenever an entry joins or leaves
+  };
   template <class F>
-  void RunPass(std::vector<Handle<Behaviour>>& list, uint8_t idleBit, F&& f);
+  void RunPass(PassList& list, F&& f);
+  // The behaviour now runs (started and enabled) or no longer does; each pass list follows.
+  void JoinPasses(Behaviour* b);
+  void LeavePasses(Behaviour* b);
   void RunRoutines(bool endOfFrame);
   bool RoutineReady(const RoutineEntry& e, bool endOfFrame) const;
   void ResumeRoutine(RoutineEntry& e);
@@ -185,7 +199,8 @@ class Engine {
   double fixedAccumulator_ = 0.0;
   std::map<uint32_t, std::unique_ptr<GameObject>> objects_;
   std::vector<Handle<Behaviour>> behaviours_;  // every behaviour, in the order added; freed ones pruned each frame
-  std::vector<Handle<Behaviour>> fixedUpdaters_, updaters_, lateUpdaters_;
+  uint64_t nextOrder_ = 0;  // the next behaviour's place in the order of passes
+  PassList fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Handle<Behaviour>> pendingWake_;
   std::vector<Handle<Behaviour>> pendingStarts_;  // not started yet, in the order of behaviours_
   int startable_ = 0;                             // of those, how many are enabled (OnEnable sent)

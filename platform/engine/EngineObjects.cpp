@@ -37,9 +37,7 @@ void Engine::OnComponentAdded(Component* component) {
   auto* b = dynamic_cast<Behaviour*>(component);
   if (b == nullptr) return;
   behaviours_.emplace_back(b);
-  fixedUpdaters_.emplace_back(b);
-  updaters_.emplace_back(b);
-  lateUpdaters_.emplace_back(b);
+  b->order_ = nextOrder_++;
   pendingStarts_.emplace_back(b);
   if (constructing()) {
     pendingWake_.emplace_back(b);
@@ -61,14 +59,20 @@ void Engine::Wake(Behaviour* b) {
 void Engine::SendEnable(Behaviour* b) {
   if (b->enableSent_ || b->IsDestroying()) return;
   b->enableSent_ = true;
-  if (!b->started_) ++startable_;
+  if (b->started_)
+    JoinPasses(b);
+  else
+    ++startable_;
   b->OnEnable();
 }
 
 void Engine::SendDisable(Behaviour* b) {
   if (!b->enableSent_) return;
   b->enableSent_ = false;
-  if (!b->started_) --startable_;
+  if (b->started_)
+    LeavePasses(b);
+  else
+    --startable_;
   b->OnDisable();
 }
 

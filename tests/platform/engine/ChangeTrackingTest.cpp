@@ -1,6 +1,8 @@
 // What the engine remembers between reads (world poses, component lookups, behaviours waiting for Start) must give
 // the answers a fresh computation gives after any change.
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "platform/engine/Transform.h"
@@ -208,6 +210,74 @@ TEST_F(ChangeTracking, EachPassVisitsOnlyWhatItNeedsInTheOrderAdded) {
   journal.clear();
   Step(1, 0.0f);
   EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "r.Update", "b.Update", "b-child.Update", "r.LateUpdate"}));
+}
+
+// A pass sees enables and disables made during it: one whose place is still ahead runs if it is enabled when its turn
+// comes, one whose place has passed waits for the next frame, and the others keep their order whatever moved.
+class Actor : public Platform::Behaviour {
+ public:
+  Actor(std::vector<std::string>* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  void Update() override {
+    journal_->push_back(label_);
+    if (act) std::exchange(act, nullptr)();
+  }
+  std::function<void()> act;
+
+ private:
+  std::vector<std::string>* journal_;
+  std::string label_;
+};
+
+TEST_F(ChangeTracking, APassSeesEnablesAndDisablesMadeDuringIt) {
+  using Actors = std::vector<Actor*>;
+  struct Case {
+    const char* what;
+    std::vector<int> disabledBefore;
+    int actor;  // whose Update makes the change
+    void (*change)(const Actors& x);
+    std::vector<std::string> thisFrame, nextFrame;
+  };
+  const Case cases[] = {
+      {"a later one disabled", {}, 1, [](const Actors& x) { x[2]->SetEnabled(false); }, {"a", "b", "d"}, {"a", "b", "d"}},
+      {"a later one enabled", {3}, 1, [](const Actors& x) { x[3]->SetEnabled(true); }, {"a", "b", "c", "d"},
+       {"a", "b", "c", "d"}},
+      {"an earlier one enabled", {0}, 1, [](const Actors& x) { x[0]->SetEnabled(true); }, {"b", "c", "d"},
+       {"a", "b", "c", "d"}},
+      {"an earlier one disabled", {}, 2, [](const Actors& x) { x[0]->SetEnabled(false); }, {"a", "b", "c", "d"},
+       {"b", "c", "d"}},
+      {"itself disabled", {}, 1, [](const Actors& x) { x[1]->SetEnabled(false); }, {"a", "b", "c", "d"},
+       {"a", "c", "d"}},
+      {"a later one disabled and enabled again", {}, 0,
+       [](const Actors& x) {
+         x[2]->SetEnabled(false);
+         x[2]->SetEnabled(true);
+       },
+       {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
+      {"a later one's object switched off and an earlier one's on", {0}, 2,
+       [](const Actors& x) {
+         x[3]->gameObject()->SetActive(false);
+         x[0]->SetEnabled(true);
+       },
+       {"b", "c"}, {"a", "b", "c"}},
+      {"an earlier one destroyed", {}, 2, [](const Actors& x) { Object::Destroy(x[0]->gameObject()); },
+       {"a", "b", "c", "d"}, {"b", "c", "d"}},
+  };
+  for (const Case& k : cases) {
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    Actors x;
+    for (const char* label : {"a", "b", "c", "d"})
+      x.push_back(GameObject::Create(label)->AddComponent<Actor>(&journal, label));
+    Step();  // everything started
+    for (int i : k.disabledBefore) x[i]->SetEnabled(false);
+    x[k.actor]->act = [&x, &k] { k.change(x); };
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, k.thisFrame) << k.what;
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, k.nextFrame) << k.what << ", next frame";
+  }
 }
 
 // Hears the engine's hierarchy notices as "name" (or "name moved"), in order.
