@@ -6,18 +6,6 @@
 
 namespace Platform {
 
-Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
-  Matrix4x4 out;
-  Vector3 cx = r * Vector3{s.x, 0, 0};
-  Vector3 cy = r * Vector3{0, s.y, 0};
-  Vector3 cz = r * Vector3{0, 0, s.z};
-  out.m[0][0] = cx.x; out.m[0][1] = cx.y; out.m[0][2] = cx.z; out.m[0][3] = 0;
-  out.m[1][0] = cy.x; out.m[1][1] = cy.y; out.m[1][2] = cy.z; out.m[1][3] = 0;
-  out.m[2][0] = cz.x; out.m[2][1] = cz.y; out.m[2][2] = cz.z; out.m[2][3] = 0;
-  out.m[3][0] = t.x;  out.m[3][1] = t.y;  out.m[3][2] = t.z;  out.m[3][3] = 1;
-  return out;
-}
-
 Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float n, float f) {
   Matrix4x4 out;
   float c = 1.0f / std::tan(fovYDeg * Mathf::Deg2Rad * 0.5f);
@@ -31,17 +19,6 @@ Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float n, float f) 
   return out;
 }
 
-Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
-  Matrix4x4 out;
-  for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 4; ++r) {
-      float sum = 0.0f;
-      for (int k = 0; k < 4; ++k) sum += m[k][r] * o.m[c][k];
-      out.m[c][r] = sum;
-    }
-  return out;
-}
-
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
   float x = m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0];
   float y = m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1];
@@ -49,12 +26,6 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
   float w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
   if (w == 0.0f) return {x, y, z};
   return {x / w, y / w, z / w};
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-  return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
-          m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
-          m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
 }
 
 Matrix4x4 Matrix4x4::inverse() const {

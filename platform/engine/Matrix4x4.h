@@ -1,4 +1,6 @@
 #pragma once
+#include <cstring>
+
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
 
@@ -9,13 +11,40 @@ struct Matrix4x4 {
   float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
   static Matrix4x4 identity() { return {}; }
-  static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
+  static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s) {
+    Matrix4x4 out;
+    Vector3 cx = r * Vector3{s.x, 0, 0};
+    Vector3 cy = r * Vector3{0, s.y, 0};
+    Vector3 cz = r * Vector3{0, 0, s.z};
+    out.m[0][0] = cx.x; out.m[0][1] = cx.y; out.m[0][2] = cx.z; out.m[0][3] = 0;
+    out.m[1][0] = cy.x; out.m[1][1] = cy.y; out.m[1][2] = cy.z; out.m[1][3] = 0;
+    out.m[2][0] = cz.x; out.m[2][1] = cz.y; out.m[2][2] = cz.z; out.m[2][3] = 0;
+    out.m[3][0] = t.x;  out.m[3][1] = t.y;  out.m[3][2] = t.z;  out.m[3][3] = 1;
+    return out;
+  }
   // Perspective projection mapping view-space +z forward onto clip space (depth -1..1).
   static Matrix4x4 Perspective(float fovYDeg, float aspect, float nearPlane, float farPlane);
 
-  Matrix4x4 operator*(const Matrix4x4& o) const;
+  // Each entry is ((((0 + a0 b0) + a1 b1) + a2 b2) + a3 b3), summed in that order; the four rows of a column are
+  // summed side by side in one vector, which gives the same bits as one at a time.
+  Matrix4x4 operator*(const Matrix4x4& o) const {
+    using Column = float __attribute__((vector_size(16)));
+    Column a[4];
+    std::memcpy(a, m, sizeof a);
+    Matrix4x4 out;
+    for (int c = 0; c < 4; ++c) {
+      Column sum = {0.0f, 0.0f, 0.0f, 0.0f};
+      for (int k = 0; k < 4; ++k) sum += a[k] * o.m[c][k];
+      std::memcpy(out.m[c], &sum, sizeof sum);
+    }
+    return out;
+  }
   Vector3 MultiplyPoint(Vector3 p) const;  // with the perspective divide
-  Vector3 MultiplyPoint3x4(Vector3 p) const;
+  Vector3 MultiplyPoint3x4(Vector3 p) const {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
+            m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
+            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+  }
   Matrix4x4 inverse() const;  // identity when singular
   float Get(int row, int col) const { return m[col][row]; }
 };

@@ -94,12 +94,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
   return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::normalized() const {
-  float n = std::sqrt(x * x + y * y + z * z + w * w);
-  if (n < 1e-12f) return identity();
-  return {x / n, y / n, z / n, w / n};
-}
-
 Vector3 Quaternion::eulerAngles() const {
   Quaternion q = normalized();
   // Rotation matrix entries needed for the z-x-y decomposition.
@@ -127,17 +121,6 @@ Vector3 Quaternion::eulerAngles() const {
     return d >= 360.0f ? 0.0f : d;
   };
   return {wrap(ex), wrap(ey), wrap(ez)};
-}
-
-Quaternion Quaternion::operator*(Quaternion o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-          w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  Vector3 u{x, y, z};
-  Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
 }
 
 }  // namespace Platform

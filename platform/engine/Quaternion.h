@@ -1,6 +1,8 @@
 #pragma once
 // Unit quaternions with the engine conventions the game assumes: Euler angles in degrees applied z, then x, then y
 // (roll, pitch, yaw), LookRotation aligning +z with the forward direction, and rotation composed right to left.
+#include <cmath>
+
 #include "platform/engine/Vector3.h"
 
 namespace Platform {
@@ -30,12 +32,24 @@ struct Quaternion {
   // Angle in degrees between two orientations (0 when they are the same rotation).
   static float Angle(Quaternion a, Quaternion b);
 
-  Quaternion normalized() const;
+  Quaternion normalized() const {
+    float n = std::sqrt(x * x + y * y + z * z + w * w);
+    if (n < 1e-12f) return identity();
+    return {x / n, y / n, z / n, w / n};
+  }
   // Degrees in [0, 360) for each axis, the inverse of Euler.
   Vector3 eulerAngles() const;
 
-  Quaternion operator*(Quaternion o) const;
-  Vector3 operator*(Vector3 v) const;
+  // Inline: transforms compose these many times a frame, and a call costs more than the arithmetic.
+  Quaternion operator*(Quaternion o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  Vector3 operator*(Vector3 v) const {
+    Vector3 u{x, y, z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+  }
 };
 
 }  // namespace Platform
