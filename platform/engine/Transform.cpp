@@ -102,27 +102,27 @@ Transform* Transform::Find(const std::string& path) const {
   return nullptr;
 }
 
-void Transform::MarkWorldStale() {
-  if (!world_.valid) return;
-  world_.valid = false;
+void Transform::MarkTreeStale() {
+  world_.fresh = 0;
   for (Transform* child : children_) child->MarkWorldStale();
 }
 
-const Transform::WorldCache& Transform::World() const {
+void Transform::FillMatrix() const {
   static uint64_t lastStamp = 0;
-  if (world_.valid && world_.parent == parent_) return world_;
-  if (parent_ == nullptr) {
-    world_.matrix = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    world_.rotation = localRotation_;
-  } else {
-    const WorldCache& above = parent_->World();
-    world_.matrix = above.matrix * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    world_.rotation = (above.rotation * localRotation_).normalized();
-  }
-  world_.parent = parent_;
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  world_.matrix = parent_ == nullptr ? local : parent_->World().matrix * local;
   world_.stamp = ++lastStamp;
-  world_.valid = true;
-  return world_;
+  world_.fresh |= kFreshMatrix;
+}
+
+void Transform::FillRotation() const {
+  world_.rotation = parent_ == nullptr ? localRotation_ : (parent_->rotation() * localRotation_).normalized();
+  world_.fresh |= kFreshRotation;
+}
+
+void Transform::FillPosition() const {
+  world_.position = parent_->World().matrix.MultiplyPoint3x4(localPosition_);
+  world_.fresh |= kFreshPosition;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
@@ -134,13 +134,7 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
   return world_.inverse;
 }
 
-Vector3 Transform::position() const {
-  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 p) { Store(localPosition_, parent_ != nullptr ? parent_->InverseTransformPoint(p) : p); }
-
-Quaternion Transform::rotation() const { return parent_ != nullptr ? World().rotation : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
   Store(localRotation_,

@@ -1,10 +1,11 @@
 #pragma once
 // Position, rotation and scale relative to a parent, and the parent/child tree. World values are derived from the
 // parent chain on demand; setting a world value stores the matching local one. Children keep their sibling order;
-// SetParent appends at the end. The world matrix and rotation are cached, each cache with a stamp that moves whenever
-// it is filled again. A change of a local value or of the parent marks the cache and every cache below it stale (a
-// stale cache has only stale caches below it, so the marking stops there), so a read of a good cache is one test
-// and a stale one recomputes from the nearest good cache above. Main thread only.
+// SetParent appends at the end. The world matrix, rotation and position are cached, each with its own fresh bit (the
+// matrix also with a stamp that moves whenever it is filled again), so reading one never computes the others. A cache
+// is filled only from caches above it, so a transform with nothing fresh has nothing fresh below it: a change of a
+// local value or of the parent clears this transform's bits and those below it, stopping where nothing is fresh, and
+// a read of a fresh value is one test. Main thread only.
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -42,9 +43,16 @@ class Transform : public Component {
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { Store(localRotation_, Quaternion::Euler(e)); }
 
-  Vector3 position() const;
+  Vector3 position() const {
+    if (parent_ == nullptr) return localPosition_;
+    if ((world_.fresh & kFreshPosition) == 0) FillPosition();
+    return world_.position;
+  }
   void SetPosition(Vector3 p);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    if ((world_.fresh & kFreshRotation) == 0) FillRotation();
+    return world_.rotation;
+  }
   void SetRotation(Quaternion q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -78,18 +86,28 @@ class Transform : public Component {
   friend class GameObject;
   friend class Engine;
   void RemoveChild(Transform* child);
+  static constexpr uint8_t kFreshMatrix = 1, kFreshRotation = 2, kFreshPosition = 4;
   struct WorldCache {
     Matrix4x4 matrix;
     Quaternion rotation;
+    Vector3 position;
     Matrix4x4 inverse;          // of matrix, filled on first use for this stamp
     uint64_t inverseStamp = 0;  // the stamp inverse was computed for
     uint64_t stamp = 0;
-    const Transform* parent = nullptr;
-    bool valid = false;
+    uint8_t fresh = 0;  // kFresh bits of the values that hold for the current local values and parents
   };
-  const WorldCache& World() const;
-  // This cache and all below it must be filled again before their next read.
-  void MarkWorldStale();
+  const WorldCache& World() const {
+    if ((world_.fresh & kFreshMatrix) == 0) FillMatrix();
+    return world_;
+  }
+  void FillMatrix() const;
+  void FillRotation() const;
+  void FillPosition() const;
+  // These caches and all below them must be filled again before their next read.
+  void MarkWorldStale() {
+    if (world_.fresh != 0) MarkTreeStale();
+  }
+  void MarkTreeStale();
   // Writes a local value; a bit-identical value leaves the caches alone.
   template <class V>
   void Store(V& field, const V& value) {

@@ -24,25 +24,35 @@ Quaternion RotationFromScratch(const Transform* t) {
                                 : (RotationFromScratch(t->parent()) * t->localRotation()).normalized();
 }
 
-void ExpectWorldFresh(const Transform* t, const char* after) {
-  const Matrix4x4 want = FromScratch(t);
-  const Matrix4x4 got = t->localToWorldMatrix();
-  EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "matrix after " << after;
-  const Vector3 wantPosition =
-      t->parent() == nullptr ? t->localPosition() : FromScratch(t->parent()).MultiplyPoint3x4(t->localPosition());
-  EXPECT_EQ(t->position(), wantPosition) << "position after " << after;
-  const Quaternion want_r = RotationFromScratch(t);
-  const Quaternion got_r = t->rotation();
-  EXPECT_EQ(std::memcmp(&want_r, &got_r, sizeof want_r), 0) << "rotation after " << after;
+enum WorldPart { kMatrix = 1, kPosition = 2, kRotation = 4, kAllParts = 7 };
+
+// Reads only the parts asked for, so the other caches along the chain stay as they were.
+void ExpectWorldFresh(const Transform* t, const char* after, int parts = kAllParts) {
+  if ((parts & kMatrix) != 0) {
+    const Matrix4x4 want = FromScratch(t);
+    const Matrix4x4 got = t->localToWorldMatrix();
+    EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "matrix after " << after;
+  }
+  if ((parts & kPosition) != 0) {
+    const Vector3 want =
+        t->parent() == nullptr ? t->localPosition() : FromScratch(t->parent()).MultiplyPoint3x4(t->localPosition());
+    const Vector3 got = t->position();
+    EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "position after " << after;
+  }
+  if ((parts & kRotation) != 0) {
+    const Quaternion want = RotationFromScratch(t);
+    const Quaternion got = t->rotation();
+    EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "rotation after " << after;
+  }
 }
 
-TEST_F(ChangeTracking, WorldPoseFollowsEveryChangeAboveIt) {
+void WorldPoseFollowsEveryChange(int parts) {
   Transform* a = GameObject::Create("a")->transform();
   Transform* b = GameObject::Create("b", a)->transform();
   Transform* c = GameObject::Create("c", b)->transform();
   Transform* other = GameObject::Create("other")->transform();
   c->SetLocalPosition({1, 2, 3});
-  ExpectWorldFresh(c, "start");
+  ExpectWorldFresh(c, "start", parts);
   const uint64_t before = c->worldStamp();
   EXPECT_EQ(c->worldStamp(), before) << "reading twice changes nothing";
 
@@ -76,16 +86,27 @@ TEST_F(ChangeTracking, WorldPoseFollowsEveryChangeAboveIt) {
       {"root turned", [](Transform*, Transform*, Transform*, Transform* other) { other->Rotate({0, 30, 0}); }},
   };
   for (const Change& s : changes) {
-    (void)b->position();  // fill the caches along the chain before the change
-    (void)c->rotation();
     s.change(a, b, c, other);
-    ExpectWorldFresh(c, s.what);
-    ExpectWorldFresh(b, s.what);
+    ExpectWorldFresh(c, s.what, parts);
+    ExpectWorldFresh(b, s.what, parts);
   }
   EXPECT_NE(c->worldStamp(), before);
   const uint64_t settled = c->worldStamp();
   b->SetLocalPosition(b->localPosition());  // the same value: nothing moved
   EXPECT_EQ(c->worldStamp(), settled);
+}
+
+// The world matrix, rotation and position are remembered apart, so a chain may hold only one kind of them when
+// something above it changes; each kind must be fresh after every change whichever kind was read before.
+TEST_F(ChangeTracking, WorldPoseFollowsEveryChangeAboveIt) {
+  const std::pair<const char*, int> rounds[] = {
+      {"matrices only", kMatrix}, {"positions only", kPosition}, {"rotations only", kRotation}, {"all", kAllParts}};
+  for (const auto& [what, parts] : rounds) {
+    SCOPED_TRACE(what);
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    WorldPoseFollowsEveryChange(parts);
+  }
 }
 
 TEST_F(ChangeTracking, GetComponentAnswersFollowAddsAndDestroys) {
