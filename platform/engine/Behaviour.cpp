@@ -6,6 +6,11 @@
 
 namespace Platform {
 
+Behaviour::~Behaviour() {
+  if (!started_ || !enableSent_) return;
+  if (Engine* engine = Engine::currentOrNull()) engine->OnBehaviourFreed(this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

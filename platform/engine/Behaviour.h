@@ -28,6 +28,7 @@ struct Collision;
 
 class Behaviour : public Component {
  public:
+  ~Behaviour() override;
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;

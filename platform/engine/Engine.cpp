@@ -120,38 +120,23 @@ auto PassPlace(Entries& entries, uint64_t order) {
 
 // Each pass walks its own list in the order behaviours were added, visiting only those that were added before the
 // pass began and that run when their turn comes: one enabled mid-pass is visited if its place is still ahead, one
-// disabled mid-pass is not. A behaviour whose pass turned out to be the empty default leaves that list, and freed ones
-// are dropped, after the pass.
+// disabled mid-pass is not. A behaviour whose pass turned out to be the empty default leaves that list after the pass.
 template <class F>
 void Engine::RunPass(PassList& list, F&& f) {
   const uint64_t end = nextOrder_;
   const uint8_t idleBit = list.idleBit;
-  bool prune = false;
+  bool idle = false;
   size_t i = 0;
   while (i < list.entries.size()) {
-    const PassEntry& e = list.entries[i];
+    const PassEntry e = list.entries[i];
     if (e.order >= end) break;
-    const uint64_t order = e.order;
-    Behaviour* b = e.behaviour.get();
-    if (b == nullptr || !b->started_ || !b->enableSent_) {
-      prune = prune || b == nullptr;
-      ++i;
-      continue;
-    }
     const uint64_t edits = list.edits;
-    f(b);
-    if ((b->idlePasses_ & idleBit) != 0) prune = true;
-    if (list.edits == edits) {
-      ++i;
-      continue;
-    }
-    i = static_cast<size_t>(PassPlace(list.entries, order + 1) - list.entries.begin());
+    f(e.behaviour);
+    idle = idle || (e.behaviour->idlePasses_ & idleBit) != 0;
+    i = list.edits == edits ? i + 1 : static_cast<size_t>(PassPlace(list.entries, e.order + 1) - list.entries.begin());
   }
-  if (!prune) return;
-  std::erase_if(list.entries, [idleBit](const PassEntry& x) {
-    const Behaviour* b = x.behaviour.get();
-    return b == nullptr || (b->idlePasses_ & idleBit) != 0;
-  });
+  if (!idle) return;
+  std::erase_if(list.entries, [idleBit](const PassEntry& x) { return (x.behaviour->idlePasses_ & idleBit) != 0; });
 }
 
 void Engine::JoinPasses(Behaviour* b) {
@@ -159,15 +144,17 @@ void Engine::JoinPasses(Behaviour* b) {
     if ((b->idlePasses_ & list->idleBit) != 0) continue;
     auto at = PassPlace(list->entries, b->order_);
     if (at != list->entries.end() && at->order == b->order_) continue;
-    list->entries.insert(at, {b->order_, Handle<Behaviour>(b)});
+    list->entries.insert(at, {b->order_, b});
     ++list->edits;
   }
 }
 
+void Engine::OnBehaviourFreed(Behaviour* b) { LeavePasses(b); }
+
 void Engine::LeavePasses(Behaviour* b) {
   for (PassList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
     auto at = PassPlace(list->entries, b->order_);
-    if (at == list->entries.end() || at->order != b->order_) continue;
+    if (at == list->entries.end() || at->behaviour != b) continue;
     list->entries.erase(at);
     ++list->edits;
   }

@@ -95,6 +95,7 @@ class Engine {
   void OnComponentAdded(Component* component);
   void OnActiveChanged(GameObject* object, bool wasActiveInHierarchy);
   void OnEnabledChanged(Behaviour* behaviour);
+  void OnBehaviourFreed(Behaviour* behaviour);
 
   RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
   void StopRoutine(uint64_t id);
@@ -157,10 +158,11 @@ class Engine {
   void AdvanceTime(float unscaledDt);
   void RunFixedSteps();
   void RunStarts();
-  // The behaviours one pass calls: started, enabled, alive and not idle for that pass, in the order they were added.
+  // The behaviours one pass calls: started, enabled and not idle for that pass, in the order they were added. Freed
+  // behaviours leave first (OnDisable, or their destructor), so an entry always points at a live one.
   struct PassEntry {
     uint64_t order = 0;
-    Handle<Behaviour> behaviour;
+    Behaviour* behaviour = nullptr;
   };
   struct PassList {
     explicit PassList(uint8_t bit) : idleBit(bit) {}

@@ -301,6 +301,29 @@ TEST_F(ChangeTracking, APassSeesEnablesAndDisablesMadeDuringIt) {
   }
 }
 
+// One whose OnDisable pulls a running object under the object being destroyed: that object is freed with it without
+// an OnDisable of its own, and the passes must forget it all the same.
+class Kidnapper : public Platform::Behaviour {
+ public:
+  void OnDisable() override { victim->SetParent(transform(), false); }
+  Transform* victim = nullptr;
+};
+
+TEST_F(ChangeTracking, ABehaviourFreedWithoutOnDisableLeavesThePasses) {
+  auto* victim = GameObject::Create("victim")->AddComponent<Actor>(&journal, "victim");
+  GameObject::Create("after")->AddComponent<Actor>(&journal, "after");
+  GameObject* host = GameObject::Create("host");
+  host->AddComponent<Kidnapper>()->victim = victim->transform();
+  Step();
+  Object::Destroy(host);
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"victim", "after"}));
+  journal.clear();
+  Step(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"after", "after"}));
+}
+
 // Hears the engine's hierarchy notices as "name" (or "name moved"), in order.
 class NoticeLog : public EngineSystem {
  public:
