@@ -32,11 +32,18 @@ struct Matrix4x4 {
     Column a[4];
     std::memcpy(a, m, sizeof a);
     Matrix4x4 out;
-    for (int c = 0; c < 4; ++c) {
+    const auto column = [&](int c) {
       Column sum = {0.0f, 0.0f, 0.0f, 0.0f};
-      for (int k = 0; k < 4; ++k) sum += a[k] * o.m[c][k];
+      sum += a[0] * o.m[c][0];
+      sum += a[1] * o.m[c][1];
+      sum += a[2] * o.m[c][2];
+      sum += a[3] * o.m[c][3];
       std::memcpy(out.m[c], &sum, sizeof sum);
-    }
+    };
+    column(0);
+    column(1);
+    column(2);
+    column(3);
     return out;
   }
   Vector3 MultiplyPoint(Vector3 p) const;  // with the perspective divide
