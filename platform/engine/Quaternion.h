@@ -45,10 +45,15 @@ struct Quaternion {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
   }
+  // v + t w + (u x t) with t = 2 (u x v), u the vector part: each lane of a vector does one component's operations in
+  // the same order as the scalar formula, so the bits are the same.
   Vector3 operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
+    using Lanes = float __attribute__((vector_size(16)));
+    const Lanes uyzx = {y, z, x, 0.0f}, uzxy = {z, x, y, 0.0f};
+    const Lanes t = (uyzx * Lanes{v.z, v.x, v.y, 0.0f} - uzxy * Lanes{v.y, v.z, v.x, 0.0f}) * 2.0f;
+    const Lanes ut = uyzx * Lanes{t[2], t[0], t[1], 0.0f} - uzxy * Lanes{t[1], t[2], t[0], 0.0f};
+    const Lanes r = Lanes{v.x, v.y, v.z, 0.0f} + t * w + ut;
+    return {r[0], r[1], r[2]};
   }
 };
 

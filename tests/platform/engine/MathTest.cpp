@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
 
 using namespace Platform;
@@ -37,6 +40,53 @@ TEST(MathTest, SlerpAndAngle) {
   EXPECT_NEAR(Quaternion::Angle(a, b), 90.0f, 1e-3f);
   EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Slerp(a, b, 0.5f)), 45.0f, 1e-3f);
   EXPECT_NEAR(Quaternion::Angle(b, Quaternion::Slerp(a, b, 2.0f)), 0.0f, 1e-3f);  // clamped
+}
+
+// Rotating a vector and multiplying matrices sum several components side by side; each result must have the bits of
+// the one-at-a-time formulas, signed zeros included, or world poses drift from what the game computed before.
+Vector3 RotatedOneByOne(Quaternion q, Vector3 v) {
+  const Vector3 u{q.x, q.y, q.z};
+  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+  return v + t * q.w + Vector3::Cross(u, t);
+}
+
+Matrix4x4 ProductOneByOne(const Matrix4x4& a, const Matrix4x4& b) {
+  Matrix4x4 out;
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) {
+      float sum = 0.0f;
+      for (int k = 0; k < 4; ++k) sum += a.m[k][r] * b.m[c][k];
+      out.m[c][r] = sum;
+    }
+  return out;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST(MathTest, SideBySideSumsKeepTheBitsOfOneAtATime) {
+  const Quaternion turns[] = {Quaternion::identity(), Quaternion::Euler(10, 20, 30), Quaternion::Euler(0, 180, 0),
+                              {-0.0f, 0.0f, -0.0f, -1.0f}, {0.5f, -0.5f, 0.5f, 0.5f},
+                              Quaternion{1e-20f, 3e7f, -2.5f, 0.1f}.normalized()};
+  const Vector3 vectors[] = {{0, 0, 0}, {-0.0f, 0.0f, -0.0f}, {1, 0, 0}, {0, -2, 0}, {0, 0, 1e-30f},
+                             {123.456f, -7e5f, 3.25f}};
+  for (const Quaternion& q : turns)
+    for (const Vector3& v : vectors) {
+      const Vector3 got = q * v, want = RotatedOneByOne(q, v);
+      EXPECT_TRUE(SameBits(got, want)) << q.x << " " << q.y << " " << q.z << " " << q.w << " * " << v.x << " " << v.y
+                                       << " " << v.z;
+    }
+  Matrix4x4 negativeZeros;
+  for (auto& column : negativeZeros.m)
+    for (float& value : column) value = -0.0f;
+  const Matrix4x4 matrices[] = {Matrix4x4::identity(), negativeZeros,
+                                Matrix4x4::TRS({1, -2, 3}, Quaternion::Euler(10, 20, 30), {2, 1, 0.5f}),
+                                Matrix4x4::TRS({-0.0f, 0, 1e6f}, Quaternion::Euler(0, 90, 0), {-1, 1, 1}),
+                                Matrix4x4::Perspective(60, 1.5f, 0.1f, 100)};
+  for (const Matrix4x4& a : matrices)
+    for (const Matrix4x4& b : matrices) EXPECT_TRUE(SameBits(a * b, ProductOneByOne(a, b)));
 }
 
 TEST(MathTest, RoundToIntGoesToEven) {
