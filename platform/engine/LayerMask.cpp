@@ -21,8 +21,9 @@ std::array<std::string, 32>& names() {
 
 int LayerMask::NameToLayer(const std::string& name) {
   if (name.empty()) return -1;
+  const auto& n = names();
   for (int i = 0; i < 32; ++i)
-    if (names()[i] == name) return i;
+    if (n[i] == name) return i;
   return -1;
 }
 

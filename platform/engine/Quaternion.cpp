@@ -59,12 +59,6 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return FromBasis(r, u, f);
 }
 
-Quaternion Quaternion::Inverse(Quaternion q) {
-  float n = Dot(q, q);
-  if (n == 0.0f) return identity();
-  return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
   float d = Dot(a, b);
   if (d < 0.0f) {

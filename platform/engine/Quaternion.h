@@ -24,7 +24,11 @@ struct Quaternion {
   static Quaternion AngleAxis(float angleDeg, Vector3 axis);
   // Identity when forward is (almost) zero; a forward parallel to up picks a stable fallback up.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
-  static Quaternion Inverse(Quaternion q);
+  static Quaternion Inverse(Quaternion q) {
+    float n = Dot(q, q);
+    if (n == 0.0f) return identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+  }
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
   static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
   static Quaternion Lerp(Quaternion a, Quaternion b, float t);
@@ -40,20 +44,33 @@ struct Quaternion {
   // Degrees in [0, 360) for each axis, the inverse of Euler.
   Vector3 eulerAngles() const;
 
-  // Inline: transforms compose these many times a frame, and a call costs more than the arithmetic.
+  // Inline: transforms compose these many times a frame, and a call costs more than the arithmetic. Each lane of a
+  // vector does one component's operations in the same order as the scalar formula (a - b being a + -b), so the bits
+  // are the same as one component at a time; the scalar formulas are spelled out in the math tests.
   Quaternion operator*(Quaternion o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    const Lanes a = lanes(), b = o.lanes();
+    const Lanes flipLast = {1.0f, 1.0f, 1.0f, -1.0f};
+    const Lanes r = ((Shuffle<3, 3, 3, 3>(a) * b + Shuffle<0, 1, 2, 0>(a) * flipLast * Shuffle<3, 3, 3, 0>(b)) +
+                     Shuffle<1, 2, 0, 1>(a) * flipLast * Shuffle<2, 0, 1, 1>(b)) -
+                    Shuffle<2, 0, 1, 2>(a) * Shuffle<1, 2, 0, 2>(b);
+    return {r[0], r[1], r[2], r[3]};
   }
-  // v + t w + (u x t) with t = 2 (u x v), u the vector part: each lane of a vector does one component's operations in
-  // the same order as the scalar formula, so the bits are the same.
+  // v + t w + (u x t) with t = 2 (u x v), u the vector part.
   Vector3 operator*(Vector3 v) const {
-    using Lanes = float __attribute__((vector_size(16)));
-    const Lanes uyzx = {y, z, x, 0.0f}, uzxy = {z, x, y, 0.0f};
-    const Lanes t = (uyzx * Lanes{v.z, v.x, v.y, 0.0f} - uzxy * Lanes{v.y, v.z, v.x, 0.0f}) * 2.0f;
-    const Lanes ut = uyzx * Lanes{t[2], t[0], t[1], 0.0f} - uzxy * Lanes{t[1], t[2], t[0], 0.0f};
-    const Lanes r = Lanes{v.x, v.y, v.z, 0.0f} + t * w + ut;
+    const Lanes q = lanes(), uyzx = Shuffle<1, 2, 0, 3>(q), uzxy = Shuffle<2, 0, 1, 3>(q);
+    const Lanes v4 = {v.x, v.y, v.z, 0.0f};
+    const Lanes t = (uyzx * Shuffle<2, 0, 1, 3>(v4) - uzxy * Shuffle<1, 2, 0, 3>(v4)) * 2.0f;
+    const Lanes ut = uyzx * Shuffle<2, 0, 1, 3>(t) - uzxy * Shuffle<1, 2, 0, 3>(t);
+    const Lanes r = v4 + t * w + ut;
     return {r[0], r[1], r[2]};
+  }
+
+ private:
+  using Lanes = float __attribute__((vector_size(16)));
+  Lanes lanes() const { return Lanes{x, y, z, w}; }
+  template <int A, int B, int C, int D>
+  static Lanes Shuffle(Lanes v) {
+    return __builtin_shufflevector(v, v, A, B, C, D);
   }
 };
 

@@ -61,6 +61,11 @@ Matrix4x4 ProductOneByOne(const Matrix4x4& a, const Matrix4x4& b) {
   return out;
 }
 
+Quaternion ProductOneByOne(Quaternion a, Quaternion o) {
+  return {a.w * o.x + a.x * o.w + a.y * o.z - a.z * o.y, a.w * o.y + a.y * o.w + a.z * o.x - a.x * o.z,
+          a.w * o.z + a.z * o.w + a.x * o.y - a.y * o.x, a.w * o.w - a.x * o.x - a.y * o.y - a.z * o.z};
+}
+
 template <class T>
 bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -72,6 +77,8 @@ TEST(MathTest, SideBySideSumsKeepTheBitsOfOneAtATime) {
                               Quaternion{1e-20f, 3e7f, -2.5f, 0.1f}.normalized()};
   const Vector3 vectors[] = {{0, 0, 0}, {-0.0f, 0.0f, -0.0f}, {1, 0, 0}, {0, -2, 0}, {0, 0, 1e-30f},
                              {123.456f, -7e5f, 3.25f}};
+  for (const Quaternion& a : turns)
+    for (const Quaternion& b : turns) EXPECT_TRUE(SameBits(a * b, ProductOneByOne(a, b)));
   for (const Quaternion& q : turns)
     for (const Vector3& v : vectors) {
       const Vector3 got = q * v, want = RotatedOneByOne(q, v);
