@@ -47,10 +47,13 @@ struct Matrix4x4 {
     return out;
   }
   Vector3 MultiplyPoint(Vector3 p) const;  // with the perspective divide
+  // Each component is ((m0 p.x + m1 p.y) + m2 p.z) + m3 along its row, the three rows side by side.
   Vector3 MultiplyPoint3x4(Vector3 p) const {
-    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
-            m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
-            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+    using Column = float __attribute__((vector_size(16)));
+    Column a[4];
+    std::memcpy(a, m, sizeof a);
+    const Column r = a[0] * p.x + a[1] * p.y + a[2] * p.z + a[3];
+    return {r[0], r[1], r[2]};
   }
   Matrix4x4 inverse() const;  // identity when singular
   float Get(int row, int col) const { return m[col][row]; }

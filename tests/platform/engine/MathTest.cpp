@@ -42,7 +42,7 @@ TEST(MathTest, SlerpAndAngle) {
   EXPECT_NEAR(Quaternion::Angle(b, Quaternion::Slerp(a, b, 2.0f)), 0.0f, 1e-3f);  // clamped
 }
 
-// Rotating a vector and multiplying matrices sum several components side by side; each result must have the bits of
+// Rotating a vector, multiplying quaternions and matrices, and moving a point sum several components side by side; each result must have the bits of
 // the one-at-a-time formulas, signed zeros included, or world poses drift from what the game computed before.
 Vector3 RotatedOneByOne(Quaternion q, Vector3 v) {
   const Vector3 u{q.x, q.y, q.z};
@@ -92,8 +92,15 @@ TEST(MathTest, SideBySideSumsKeepTheBitsOfOneAtATime) {
                                 Matrix4x4::TRS({1, -2, 3}, Quaternion::Euler(10, 20, 30), {2, 1, 0.5f}),
                                 Matrix4x4::TRS({-0.0f, 0, 1e6f}, Quaternion::Euler(0, 90, 0), {-1, 1, 1}),
                                 Matrix4x4::Perspective(60, 1.5f, 0.1f, 100)};
-  for (const Matrix4x4& a : matrices)
+  for (const Matrix4x4& a : matrices) {
     for (const Matrix4x4& b : matrices) EXPECT_TRUE(SameBits(a * b, ProductOneByOne(a, b)));
+    for (const Vector3& p : vectors) {
+      const Vector3 want{a.m[0][0] * p.x + a.m[1][0] * p.y + a.m[2][0] * p.z + a.m[3][0],
+                         a.m[0][1] * p.x + a.m[1][1] * p.y + a.m[2][1] * p.z + a.m[3][1],
+                         a.m[0][2] * p.x + a.m[1][2] * p.y + a.m[2][2] * p.z + a.m[3][2]};
+      EXPECT_TRUE(SameBits(a.MultiplyPoint3x4(p), want));
+    }
+  }
 }
 
 TEST(MathTest, RoundToIntGoesToEven) {
