@@ -26,6 +26,11 @@ const ObjectTag* TagOf(const btBroadphaseProxy* proxy) {
   return static_cast<const ObjectTag*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
 }
 
+bool SeenByQuery(const btBroadphaseProxy* proxy, int32_t mask) {
+  const ObjectTag* tag = TagOf(proxy);
+  return tag != nullptr && tag->hasShape && (tag->queryLayers & static_cast<uint32_t>(mask)) != 0;
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
   const ObjectTag* a = TagOf(proxy0);
   const ObjectTag* b = TagOf(proxy1);

@@ -33,5 +33,7 @@ struct PairFilter final : btOverlapFilterCallback {
 };
 
 const ObjectTag* TagOf(const btBroadphaseProxy* proxy);
+// Whether a query on `mask` looks at the object at all: one with no shape, or none on the mask, is passed over.
+bool SeenByQuery(const btBroadphaseProxy* proxy, int32_t mask);
 
 }  // namespace Platform::physics_detail

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,11 +20,6 @@ using namespace physics_detail;
 namespace {
 
 constexpr float kLongestRay = 100000.0f;
-
-bool SeenByQuery(const btBroadphaseProxy* proxy, int32_t mask) {
-  const ObjectTag* tag = TagOf(proxy);
-  return tag != nullptr && tag->hasShape && (tag->queryLayers & static_cast<uint32_t>(mask)) != 0;
-}
 
 // The nearest hit on a collider of the mask; a compound body is tested child by child, each by its own layer.
 struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
@@ -155,12 +151,27 @@ bool PhysicsWorld::SweepFilter::Meets(const Collider& collider, int layer) const
   return !Physics::GetIgnoreLayerCollision(layer, asLayer) && (collider.excludeLayers() & (int32_t(1) << asLayer)) == 0;
 }
 
-// A sphere starting in contact would be missed by Bullet's sweep against some shapes (a triangle mesh); the overlap
-// test answers that case first, the lowest instance id among the colliders touched.
+// A cast asked again where nothing around it changed gets the last answer (see SweepMemo).
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                               const SweepFilter& filter, RaycastHit& hit) {
   const Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return false;
+  const float length = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + dir * length);
+  SweepMemo::Query query{from, to, radius, filter.layerMask, static_cast<int>(filter.triggers), filter.asLayer,
+                         {impl_->builds, GameObject::structureVersion(), Physics::layerMatrixVersion()}};
+  bool found = false;
+  if (impl_->sweeps.Find(query, impl_->broadphase, found, hit)) return found;
+  found = SweepSphere(origin, radius, dir, length, filter, hit);
+  impl_->sweeps.Store(found, hit);
+  return found;
+}
+
+// A sphere starting in contact would be missed by Bullet's sweep against some shapes (a triangle mesh); the overlap
+// test answers that case first, the lowest instance id among the colliders touched.
+bool PhysicsWorld::SweepSphere(Vector3 origin, float radius, Vector3 dir, float length, const SweepFilter& filter,
+                               RaycastHit& hit) {
   for (Collider* touching : OverlapSphere(origin, radius, filter.layerMask)) {
     if (!filter.Meets(*touching, touching->gameObject()->layer())) continue;
     hit.point = origin;
@@ -169,7 +180,6 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
     hit.collider = touching;
     return true;
   }
-  const float length = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * length);
   NearestSweep sweep(from, to, filter, *impl_);

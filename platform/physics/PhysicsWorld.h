@@ -65,6 +65,9 @@ class PhysicsWorld final : public EngineSystem {
   physics_detail::WorldImpl& impl() { return *impl_; }
 
  private:
+  bool SweepSphere(Vector3 origin, float radius, Vector3 dir, float length, const SweepFilter& filter,
+                   RaycastHit& hit);
+
   std::unique_ptr<physics_detail::WorldImpl> impl_;
 };
 

@@ -152,6 +152,7 @@ void WorldImpl::RebuildCollider(Collider* c) {
 void WorldImpl::Attach(ColliderEntry& e) {
   triggerMemo_.Clear();
   staticRays.MarkDirty();
+  ++builds;
   Collider* c = e.collider;
   Transform* t = c->transform();
   e.built = ShapeFactory::Build(c->DescribeShape(), t->lossyScale());
@@ -198,6 +199,7 @@ void WorldImpl::Attach(ColliderEntry& e) {
 void WorldImpl::Detach(ColliderEntry& e, bool rebuildBody) {
   triggerMemo_.Clear();
   staticRays.MarkDirty();
+  ++builds;
   if (e.object) {
     world.removeCollisionObject(e.object.get());
     e.object.reset();
@@ -262,6 +264,7 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
 void WorldImpl::RebuildBody(BodyEntry& b) {
   triggerMemo_.Clear();
   staticRays.MarkDirty();
+  ++builds;
   Rigidbody* rb = b.rigidbody;
   btRigidBody& body = *b.body;
   if (b.inWorld) {

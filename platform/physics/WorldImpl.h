@@ -17,6 +17,7 @@
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/ShapeFactory.h"
 #include "platform/physics/StaticRayIndex.h"
+#include "platform/physics/SweepMemo.h"
 #include "platform/physics/TriggerMemo.h"
 
 namespace Platform {
@@ -93,6 +94,8 @@ class WorldImpl {
   std::map<uint32_t, std::unique_ptr<BodyEntry>> bodies;
   ContactTracker contacts;
   StaticRayIndex staticRays;
+  SweepMemo sweeps;
+  uint64_t builds = 0;  // bumped whenever a collider or body is built or dropped
 
  private:
   BodyEntry* BodyFor(Collider* c) const;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/RaycastHit.h"
@@ -94,6 +96,84 @@ TEST_F(Queries, SphereCastStopsWhereTheSphereFirstTouches) {
     if (!got) continue;
     EXPECT_EQ(hit.collider->gameObject()->name(), c.hit) << c.what;
     EXPECT_NEAR(hit.distance, c.at, 0.02f) << c.what;
+  }
+}
+
+// A cast asked again gives what a new sweep would give: the same answer while nothing it can meet changed, and the
+// new one after any change it can see, made with or without a physics step in between.
+TEST_F(Queries, SphereCastAskedAgainSeesEveryChangeOnItsPath) {
+  using Q = QueryTriggerInteraction;
+  const int32_t mask = LayerMask::GetMask({"Default"});
+  const int player = LayerMask::NameToLayer("Player");
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* wall, Rigidbody* bystander)> change;
+    const char* hit;  // nullptr: no hit
+    float at;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](GameObject*, Rigidbody*) {}, "wall", 4.4f},
+      {"a body off the mask moves on the path", [](GameObject*, Rigidbody* b) { b->SetPosition({0, 1, 2}); },
+       "wall", 4.4f},
+      {"a step without changes", [this](GameObject*, Rigidbody*) { Step(); }, "wall", 4.4f},
+      {"the wall is moved nearer",
+       [this](GameObject* w, Rigidbody*) {
+         w->transform()->SetPosition({0, 1, 3});
+         Step();
+       },
+       "wall", 2.4f},
+      {"a box is put on the path",
+       [](GameObject*, Rigidbody*) { Body(Box("box", {0, 1, 2}, {1, 1, 1}))->SetPosition({0, 1, 2}); }, "box",
+       1.0f},
+      {"the bystander joins the mask's layer",
+       [this](GameObject*, Rigidbody* b) {
+         b->SetPosition({0, 1, 2});
+         b->gameObject()->SetLayer(0);
+         Step();
+       },
+       "bystander", 1.0f},
+      {"the wall grows towards the caster",
+       [](GameObject* w, Rigidbody*) { w->GetComponent<BoxCollider>()->SetSize({4, 2, 2}); }, "wall", 3.5f},
+      {"the wall is switched off", [](GameObject* w, Rigidbody*) { w->SetActive(false); }, nullptr, 0},
+      {"the wall becomes a trigger",
+       [](GameObject* w, Rigidbody*) { w->GetComponent<BoxCollider>()->SetIsTrigger(true); }, nullptr, 0},
+      {"the wall leaves the mask's layer",
+       [this](GameObject* w, Rigidbody*) {
+         w->SetLayer(LayerMask::NameToLayer("Npc"));
+         Step();
+       },
+       nullptr, 0},
+      {"the wall's layer stops meeting the caster's",
+       [player](GameObject*, Rigidbody*) { Physics::IgnoreLayerCollision(0, player, true); }, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    engine.reset();
+    Physics::ResetLayerCollisions();
+    engine = std::make_unique<Engine>(EngineOptions{1, kStep});
+    GameObject* wall = Box("wall", {0, 1, 5}, {4, 2, 0.2f});
+    Rigidbody* bystander = Body(Box("bystander", {3, 1, 2}, {1, 1, 1}, "Npc"));
+    Step();
+    const auto cast = [&](RaycastHit& hit) {
+      return Physics::SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, hit, 10, mask, Q::Ignore, player);
+    };
+    for (int again = 0; again < 2; ++again) {
+      RaycastHit hit;
+      ASSERT_TRUE(cast(hit)) << c.what;
+      EXPECT_NEAR(hit.distance, 4.4f, 0.02f) << c.what;
+    }
+    c.change(wall, bystander);
+    for (int again = 0; again < 2; ++again) {
+      RaycastHit hit;
+      hit.distance = -1;
+      const bool got = cast(hit);
+      ASSERT_EQ(got, c.hit != nullptr) << c.what << (again ? ", asked again" : "");
+      if (!got) {
+        EXPECT_EQ(hit.distance, -1) << c.what << ": a miss leaves the hit alone";
+        continue;
+      }
+      EXPECT_EQ(hit.collider->gameObject()->name(), c.hit) << c.what;
+      EXPECT_NEAR(hit.distance, c.at, 0.02f) << c.what;
+    }
   }
 }
 
