@@ -405,9 +405,15 @@ void WorldImpl::FollowTransforms(float dt) {
     if (rb->angularDrag_ > 0)
       body.setAngularVelocity(body.getAngularVelocity() * std::max(0.0f, 1.0f - rb->angularDrag_ * dt));
   }
-  for (auto& [id, ep] : colliders) {
+  // Most colliders belong to a body's shape; the ones with an object of their own are listed once per build.
+  if (ownObjectsBuilds_ != builds) {
+    ownObjects_.clear();
+    for (auto& [id, e] : colliders)
+      if (e->object) ownObjects_.push_back(e.get());
+    ownObjectsBuilds_ = builds;
+  }
+  for (ColliderEntry* ep : ownObjects_) {
     ColliderEntry& e = *ep;
-    if (!e.object) continue;
     Transform* t = e.collider->transform();
     if (!e.pose.Differs(t)) continue;
     e.object->setWorldTransform(PoseOf(t) * e.built.offset);

@@ -109,6 +109,8 @@ class WorldImpl {
   ContactTracker::Side SideOf(const ColliderEntry& e) const;
 
   TriggerMemo triggerMemo_;
+  std::vector<ColliderEntry*> ownObjects_;  // the colliders with an object of their own, by id
+  uint64_t ownObjectsBuilds_ = ~uint64_t{0};  // `builds` when ownObjects_ was listed
   uint32_t matrixVersion_ = 0;
   uint64_t structureVersion_ = ~uint64_t{0};  // GameObject::structureVersion() when changes were last picked up
   Vector3 gravity_;

@@ -59,6 +59,26 @@ TEST_F(MovedStatic, AReEnabledStaticColliderIsFoundWhereItStandsNow) {
   EXPECT_TRUE(HitsAt(7));
 }
 
+// The world lists the colliders it follows once per build: one added later is followed when it moves, one destroyed
+// is no longer looked at.
+TEST_F(MovedStatic, AColliderAddedOrDestroyedLaterKeepsTheFollowedListTrue) {
+  GameObject* old = Box("old", {-7, 0, 0}, {1, 1, 1});
+  Step(2);
+  GameObject* late = Box("late", {0, 0, 0}, {1, 1, 1});
+  Step();
+  late->transform()->SetPosition({7, 0, 0});
+  Step();
+  EXPECT_FALSE(HitsAt(0));
+  EXPECT_TRUE(HitsAt(7));
+  Object::Destroy(old);
+  Step();
+  EXPECT_FALSE(HitsAt(-7));
+  late->transform()->SetPosition({3, 0, 0});
+  Step();
+  EXPECT_FALSE(HitsAt(7));
+  EXPECT_TRUE(HitsAt(3));
+}
+
 // The world looks for new parents only after a parent or layer changed somewhere; a box moved under a falling body
 // must become part of it, so the body lands on the floor instead of falling through with its box in tow.
 TEST_F(MovedStatic, AColliderGivenABodyAsParentJoinsIt) {
