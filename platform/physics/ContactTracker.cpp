@@ -75,6 +75,10 @@ ContactTracker::Keyed& ContactTracker::Find(uint64_t key, bool& added) {
     return k;
   }
   current_.push_back({key, {}});
+  if (!spare_.empty()) {
+    current_.back().pair.contacts = std::move(spare_.back());
+    spare_.pop_back();
+  }
   index_[slot] = static_cast<uint32_t>(current_.size());
   added = true;
   return current_.back();
@@ -117,6 +121,9 @@ void ContactTracker::Dispatch() {
     ++j;
   }
   std::swap(previous_, current_);
+  // The pairs of the step before go; their contact lists, emptied below a step ago, come back for the next step's
+  // pairs.
+  for (Keyed& k : current_) spare_.push_back(std::move(k.pair.contacts));
   current_.clear();
   std::fill(index_.begin(), index_.end(), 0u);
   for (Keyed& k : previous_) k.pair.contacts.clear();

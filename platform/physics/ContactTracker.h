@@ -53,6 +53,7 @@ class ContactTracker {
   std::vector<Keyed> previous_;  // sorted by key
   std::vector<Keyed> current_;   // in the order first touched; sorted at Dispatch
   std::vector<uint32_t> index_;  // open-addressed: 1 + position in current_, 0 for empty
+  std::vector<std::vector<ContactPoint>> spare_;  // emptied contact lists, kept for their room
 };
 
 }  // namespace Platform::physics_detail

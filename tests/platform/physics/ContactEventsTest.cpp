@@ -135,6 +135,24 @@ TEST_F(ContactEvents, CollisionEnterCarriesContactsAndExitNone) {
   EXPECT_EQ(Frame([&] { rb->SetPosition({0, -10, 0}); }), (Strings{"floor#-crate", "crate#-floor"}));
 }
 
+// Contact lists are handed on from pairs that ended; a pair that begins later carries only its own points.
+TEST_F(ContactEvents, APairBeginningAfterOthersEndedCarriesOnlyItsOwnContacts) {
+  Box("floor", {0, -20, 0}, {20, 1, 10});
+  std::vector<Rigidbody*> resting;
+  for (float x : {-5.0f, -3.0f, -1.0f}) resting.push_back(Body(Box("resting", {x, -19, 0}, {1, 1, 1}), true));
+  Step(30);
+  resting[1]->SetPosition({100, 50, 0});
+  resting[2]->SetPosition({100, 50, 5});
+  Step();
+  GameObject* crate = Box("crate", {5, -17, 0}, {1, 1, 1});
+  Body(crate, true);
+  auto* crateLog = crate->AddComponent<ContactJournal>(&journal);
+  for (int i = 0; i < 100 && journal.empty(); ++i) Step();
+  ASSERT_EQ(journal, Strings{"crate#+floor"});
+  ASSERT_FALSE(crateLog->lastContacts.empty());
+  for (const ContactPoint& c : crateLog->lastContacts) EXPECT_NEAR(c.point.x, 5.0f, 0.6f);
+}
+
 TEST_F(ContactEvents, ChildCollidersFormOneBodyAndReportTheirOwnCollider) {
   GameObject* root = GameObject::Create("root");
   root->transform()->SetPosition({0, -30, 0});
