@@ -86,15 +86,15 @@ struct SphereOverlap final : btCollisionWorld::ContactResultCallback {
 bool AnyStandingHit(WorldImpl& world, const btVector3& from, const btVector3& to, int32_t mask,
                     btCollisionWorld::RayResultCallback& ray) {
   constexpr btScalar kSlack = 0.05f;
-  static std::vector<btCollisionObject*> candidates;  // main thread only, like every query
-  if (!world.staticRays.Candidates(mask, world.colliders, world.bodies, candidates)) return false;
+  const std::vector<btCollisionObject*>* candidates = world.staticRays.Candidates(mask, world.colliders, world.bodies);
+  if (candidates == nullptr) return false;
   const btTransform fromPose(btQuaternion::getIdentity(), from);
   const btTransform toPose(btQuaternion::getIdentity(), to);
   const btVector3 slack(kSlack, kSlack, kSlack);
   btVector3 segmentLo = from, segmentHi = from;
   segmentLo.setMin(to);
   segmentHi.setMax(to);
-  for (btCollisionObject* o : candidates) {
+  for (btCollisionObject* o : *candidates) {
     const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
     if (proxy == nullptr) continue;
     const btVector3 lo = proxy->m_aabbMin - slack, hi = proxy->m_aabbMax + slack;

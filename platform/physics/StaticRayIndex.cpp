@@ -20,18 +20,30 @@ void StaticRayIndex::Rebuild(const std::map<uint32_t, std::unique_ptr<ColliderEn
   dirty_ = false;
 }
 
-bool StaticRayIndex::Candidates(int32_t mask, const std::map<uint32_t, std::unique_ptr<ColliderEntry>>& colliders,
-                                const std::map<uint32_t, std::unique_ptr<BodyEntry>>& bodies,
-                                std::vector<btCollisionObject*>& out) {
-  if (dirty_) Rebuild(colliders, bodies);
+const std::vector<btCollisionObject*>* StaticRayIndex::Candidates(
+    int32_t mask, const std::map<uint32_t, std::unique_ptr<ColliderEntry>>& colliders,
+    const std::map<uint32_t, std::unique_ptr<BodyEntry>>& bodies) {
+  if (dirty_) {
+    Rebuild(colliders, bodies);
+    listedValid_ = false;
+  }
+  if (!listedValid_ || listedMask_ != mask) {
+    listedMask_ = mask;
+    listedValid_ = true;
+    listedFits_ = List(mask);
+  }
+  return listedFits_ ? &listed_ : nullptr;
+}
+
+bool StaticRayIndex::List(int32_t mask) {
+  listed_.clear();
   const auto layers = static_cast<uint32_t>(mask);
   if ((layers & otherLayers_) != 0) return false;
-  out.clear();
   for (int layer = 0; layer < 32; ++layer) {
     if ((layers & (1u << layer)) == 0) continue;
     for (ColliderEntry* e : byLayer_[static_cast<size_t>(layer)]) {
-      if (out.size() == kMostCandidates) return false;
-      out.push_back(e->object.get());
+      if (listed_.size() == kMostCandidates) return false;
+      listed_.push_back(e->object.get());
     }
   }
   return true;

@@ -20,19 +20,26 @@ struct ColliderEntry;
 class StaticRayIndex {
  public:
   void MarkDirty() { dirty_ = true; }
-  // The candidates for a ray on `mask`, layer by layer; false when the general query must answer instead.
-  bool Candidates(int32_t mask, const std::map<uint32_t, std::unique_ptr<ColliderEntry>>& colliders,
-                  const std::map<uint32_t, std::unique_ptr<BodyEntry>>& bodies,
-                  std::vector<btCollisionObject*>& out);
+  // The candidates for a ray on `mask`, layer by layer; nullptr when the general query must answer instead. The
+  // list stands until the next call.
+  const std::vector<btCollisionObject*>* Candidates(int32_t mask,
+                                                    const std::map<uint32_t, std::unique_ptr<ColliderEntry>>& colliders,
+                                                    const std::map<uint32_t, std::unique_ptr<BodyEntry>>& bodies);
 
  private:
   static constexpr size_t kMostCandidates = 64;
   void Rebuild(const std::map<uint32_t, std::unique_ptr<ColliderEntry>>& colliders,
                const std::map<uint32_t, std::unique_ptr<BodyEntry>>& bodies);
+  bool List(int32_t mask);  // fills listed_; false when the mask must go the general way
 
   std::array<std::vector<ColliderEntry*>, 32> byLayer_;
   uint32_t otherLayers_ = 0;  // layers with a body's collider or a collider riding on a body
   bool dirty_ = true;
+  // The answer for the last mask asked, kept until the next rebuild: the walkers ask on one mask step after step.
+  std::vector<btCollisionObject*> listed_;
+  int32_t listedMask_ = 0;
+  bool listedValid_ = false;
+  bool listedFits_ = false;  // false: that mask goes the general way
 };
 
 }  // namespace Platform::physics_detail

@@ -252,6 +252,14 @@ TEST_F(Queries, AYesOrNoRayAnswersAsTheFullQueryDoes) {
     }
   }
   EXPECT_GT(hits, 60) << "the rays must reach the shapes often enough to mean something";
+
+  // The candidates listed for a mask follow colliders added and dropped since.
+  GameObject* late = Box("late", {0, 0.25f, -5}, {2, 0.5f, 1}, "Floor");
+  EXPECT_TRUE(Physics::Raycast({0, 2, -5}, {0, -1, 0}, 3, floorOnly));
+  Object::Destroy(late);
+  Step();
+  EXPECT_FALSE(Physics::Raycast({0, 2, -5}, {0, -1, 0}, 3, floorOnly));
+  EXPECT_TRUE(Physics::Raycast({0, 2, 3}, {0, -1, 0}, 3, floorOnly));
 }
 
 }  // namespace
