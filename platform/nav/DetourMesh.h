@@ -29,6 +29,7 @@ struct DetourMesh {
   int polygons = 0;
   int vertices = 0;
   std::uint64_t serial = 0;  // set by NavMeshData, unique in the process: what a walker's path memo was found on
+  dtQueryFilter filter;  // set up by each path query for its area mask; one per mesh, as queries run on one thread
   unsigned int reportedFailures = 0;  // Detour failure details already logged, so a walker's every step stays quiet
 };
 

@@ -40,12 +40,13 @@ void ReportFailure(DetourMesh& mesh, dtStatus status, const char* step) {
 }
 
 // The nearest polygon to `p` that passes the filter, and the nearest point on it. 0 when that point lies outside the
-// search box.
-dtPolyRef FindNearest(DetourMesh& mesh, const dtQueryFilter& filter, const Point& p, Point& onMesh, bool& failed) {
+// search box. `guess` only spares work (NearestPolyQuery): any polygon, or 0.
+dtPolyRef FindNearest(DetourMesh& mesh, const dtQueryFilter& filter, const Point& p, Point& onMesh, bool& failed,
+                      dtPolyRef guess) {
   static constexpr float kExtents[3] = {NavTuning::kQueryHalfExtentXZ, NavTuning::kQueryHalfExtentY,
                                         NavTuning::kQueryHalfExtentXZ};
   dtPolyRef ref = 0;
-  const dtStatus status = mesh.nearest ? mesh.nearest->Find(p.v, kExtents, filter, ref, onMesh.v)
+  const dtStatus status = mesh.nearest ? mesh.nearest->Find(p.v, kExtents, filter, ref, onMesh.v, guess)
                                        : mesh.query->findNearestPoly(p.v, kExtents, &filter, &ref, onMesh.v);
   if (dtStatusFailed(status)) {
     ReportFailure(mesh, status, "finding the nearest polygon");
@@ -75,7 +76,9 @@ dtPolyRef DetourPathQuery::EndPolygon(DetourMesh& mesh, const dtQueryFilter& fil
     return static_cast<dtPolyRef>(memo->endRef_);
   }
   Point found{};
-  const dtPolyRef ref = FindNearest(mesh, filter, ToPoint(end), found, failed);
+  // A moving end (a pet's owner) most often stays on the polygon it was on.
+  const dtPolyRef guess = memo != nullptr ? static_cast<dtPolyRef>(memo->endRef_) : 0;
+  const dtPolyRef ref = FindNearest(mesh, filter, ToPoint(end), found, failed, guess);
   std::copy(found.v, found.v + 3, onMesh);
   if (memo == nullptr || failed) return ref;
   memo->Forget();  // a new end or mesh: the corridor found for the old one goes too
@@ -142,7 +145,8 @@ bool DetourPathQuery::Calculate(DetourMesh& mesh, Vector3 start, Vector3 end, in
   path.ClearCorners();
   if (!mesh.query || !IsFinite(start) || !IsFinite(end)) return false;
 
-  dtQueryFilter filter;
+  // The mesh's own filter: its area costs stay at Detour's default of 1, so only the flags need setting.
+  dtQueryFilter& filter = mesh.filter;
   filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned int>(areaMask) & 0xffffu));
   filter.setExcludeFlags(0);
   if (memo == nullptr) return Search(mesh, start, end, filter, path, nullptr);
@@ -160,11 +164,13 @@ bool DetourPathQuery::Search(DetourMesh& mesh, Vector3 start, Vector3 end, const
                              NavMeshPath& path, NavMeshPathMemo* memo) {
   bool failed = false;
   Point startOnMesh{}, endOnMesh{};
-  const dtPolyRef startRef = FindNearest(mesh, filter, ToPoint(start), startOnMesh, failed);
+  const dtPolyRef startGuess = memo != nullptr ? static_cast<dtPolyRef>(memo->startPolygon_) : 0;
+  const dtPolyRef startRef = FindNearest(mesh, filter, ToPoint(start), startOnMesh, failed, startGuess);
+  if (memo != nullptr) memo->startPolygon_ = startRef;
   const dtPolyRef endRef = failed ? 0 : EndPolygon(mesh, filter, end, memo, endOnMesh.v, failed);
   if (startRef == 0 || endRef == 0) return false;  // off the mesh, or outside the mask: an ordinary answer
 
-  Corridor corridor{};
+  Corridor corridor;  // Detour fills what it reports; the rest is never read
   int corridorSize = 0;
   dtStatus status = 0;
   if (!FindCorridor(mesh, filter, startRef, endRef, startOnMesh.v, endOnMesh.v, memo, corridor, corridorSize, status))
@@ -181,9 +187,9 @@ bool DetourPathQuery::Search(DetourMesh& mesh, Vector3 start, Vector3 end, const
     }
   }
 
-  std::array<float, NavTuning::kMaxPathCorners * 3> points{};
-  std::array<unsigned char, NavTuning::kMaxPathCorners> flags{};
-  std::array<dtPolyRef, NavTuning::kMaxPathCorners> refs{};
+  std::array<float, NavTuning::kMaxPathCorners * 3> points;  // as the corridor: only what Detour fills is read
+  std::array<unsigned char, NavTuning::kMaxPathCorners> flags;
+  std::array<dtPolyRef, NavTuning::kMaxPathCorners> refs;
   int cornerCount = 0;
   status = mesh.query->findStraightPath(startOnMesh.v, goal.v, corridor.data(), corridorSize, points.data(),
                                         flags.data(), refs.data(), &cornerCount, NavTuning::kMaxPathCorners);

@@ -10,6 +10,8 @@
 //   - the whole answer is reused for a query asked again from the very same start (bit for bit) to the same end,
 //     through the same mask on the same mesh: a walker that has not moved since its last query (a pet asking again
 //     in the frame after its physics step) gets the answer the searches would give again.
+// The start's and the end's last polygons are also the first tried for the next start and end: a point standing on
+// one, where no other polygon comes as close, has it for its nearest (NearestPolyQuery), on whatever mesh.
 // A new mesh (a rebake, a new engine) drops it all: each mesh carries its own serial number, never a reused address.
 // One end, one corridor of at most NavTuning::kMaxPathPolygons polygons and one answer: its size is bounded. Main thread only,
 // like every query; one memo per walker.
@@ -57,6 +59,9 @@ class NavMeshPathMemo {
   bool answerFound_ = false;
   NavMeshPath answer_;
   std::uint64_t reusedCorridors_ = 0;
+  // The start's polygon at the last query: the first one tried for the next start, which is checked like any guess,
+  // so it needs no forgetting.
+  std::uint64_t startPolygon_ = 0;
 };
 
 }  // namespace Platform

@@ -12,7 +12,7 @@ void Grow(NavPolyBounds::Box& box, const float* v) {
   }
 }
 
-NavPolyBounds::Box Measure(const dtMeshTile& tile, int index) {
+NavPolyBounds::Box Measure(const dtMeshTile& tile, int index, dtPolyRef ref) {
   const dtPoly& poly = tile.polys[index];
   NavPolyBounds::Box box{};
   const float* first = &tile.verts[poly.verts[0] * 3];
@@ -27,6 +27,7 @@ NavPolyBounds::Box Measure(const dtMeshTile& tile, int index) {
   }
   box.climb = tile.header->walkableClimb;
   box.measureAlways = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION || poly.vertCount == 0;
+  box.ref = ref;
   return box;
 }
 
@@ -42,16 +43,23 @@ void NavPolyBounds::Build(const dtNavMesh& mesh) {
     if (tile == nullptr || tile->header == nullptr) continue;
     tileFirst_[static_cast<size_t>(t)] = static_cast<int>(boxes_.size());
     tilePolys_[static_cast<size_t>(t)] = tile->header->polyCount;
-    for (int p = 0; p < tile->header->polyCount; ++p) boxes_.push_back(Measure(*tile, p));
+    const dtPolyRef base = mesh.getPolyRefBase(tile);
+    for (int p = 0; p < tile->header->polyCount; ++p)
+      boxes_.push_back(Measure(*tile, p, base | static_cast<dtPolyRef>(p)));
   }
 }
 
 const NavPolyBounds::Box* NavPolyBounds::Find(const dtNavMesh& mesh, dtPolyRef ref) const {
+  const int index = IndexOf(mesh, ref);
+  return index < 0 ? nullptr : &boxes_[static_cast<size_t>(index)];
+}
+
+int NavPolyBounds::IndexOf(const dtNavMesh& mesh, dtPolyRef ref) const {
   unsigned int salt = 0, tile = 0, poly = 0;
   mesh.decodePolyId(ref, salt, tile, poly);
-  if (tile >= tileFirst_.size() || tileFirst_[tile] < 0) return nullptr;
-  if (poly >= static_cast<unsigned int>(tilePolys_[tile])) return nullptr;
-  return &boxes_[static_cast<size_t>(tileFirst_[tile]) + poly];
+  if (tile >= tileFirst_.size() || tileFirst_[tile] < 0) return -1;
+  if (poly >= static_cast<unsigned int>(tilePolys_[tile])) return -1;
+  return tileFirst_[tile] + static_cast<int>(poly);
 }
 
 }  // namespace Platform

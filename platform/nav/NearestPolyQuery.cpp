@@ -18,6 +18,26 @@ float Outside(float v, float lo, float hi) {
   return std::max(0.0f, gap - kSlack);
 }
 
+// Room on top of the slack when deciding who may be a rival: a bound can round to 0 a hair beyond its slack.
+constexpr float kRivalMargin = 0.05f;  // m
+
+// Where a point at distance 0 from the polygon can stand: over its surface within the climb, or on its edge.
+struct Reach {
+  float min[3], max[3];
+};
+
+Reach ZeroReach(const NavPolyBounds::Box& box) {
+  const float across = kSlack + kRivalMargin, up = box.climb + kSlack + kRivalMargin;
+  return {{box.min[0] - across, box.min[1] - up, box.min[2] - across},
+          {box.max[0] + across, box.max[1] + up, box.max[2] + across}};
+}
+
+bool Overlap(const Reach& a, const Reach& b) {
+  for (int axis = 0; axis < 3; ++axis)
+    if (a.min[axis] > b.max[axis] || b.min[axis] > a.max[axis]) return false;
+  return true;
+}
+
 }  // namespace
 
 NearestPolyQuery::NearestPolyQuery(const dtNavMeshQuery& query, const NavPolyBounds& bounds)
@@ -58,10 +78,56 @@ float NearestPolyQuery::Distance(const Candidate& candidate, float point[3]) con
   return d > 0 ? d * d : 0;
 }
 
+const std::vector<int>& NearestPolyQuery::Rivals(int index) {
+  if (rivalsTaken_.size() != static_cast<size_t>(bounds_.size())) {
+    rivalsTaken_.assign(static_cast<size_t>(bounds_.size()), false);
+    rivals_.assign(static_cast<size_t>(bounds_.size()), {});
+  }
+  std::vector<int>& rivals = rivals_[static_cast<size_t>(index)];
+  if (rivalsTaken_[static_cast<size_t>(index)]) return rivals;
+  rivalsTaken_[static_cast<size_t>(index)] = true;
+  const Reach reach = ZeroReach(bounds_.At(index));
+  for (int other = 0; other < bounds_.size(); ++other) {
+    const NavPolyBounds::Box& box = bounds_.At(other);
+    if (other != index && (box.measureAlways || Overlap(reach, ZeroReach(box)))) rivals.push_back(other);
+  }
+  return rivals;
+}
+
+bool NearestPolyQuery::Confirms(dtPolyRef guess, const float* halfExtents, const dtQueryFilter& filter,
+                                float point[3]) {
+  const dtNavMesh& mesh = *query_.getAttachedNavMesh();
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (guess == 0 || dtStatusFailed(mesh.getTileAndPolyByRef(guess, &tile, &poly))) return false;
+  // The default filter's rule (its test is not exported): some included flag and no excluded one.
+  if ((poly->flags & filter.getIncludeFlags()) == 0 || (poly->flags & filter.getExcludeFlags()) != 0) return false;
+  const int index = bounds_.IndexOf(mesh, guess);
+  if (index < 0 || bounds_.At(index).measureAlways || bounds_.At(index).ref != guess) return false;
+  const NavPolyBounds::Box& box = bounds_.At(index);
+  // Over the polygon within the climb, its surface lies inside the search box only when the box reaches further.
+  if (!(box.climb < halfExtents[1]) || !(halfExtents[0] > 0.0f) || !(halfExtents[2] > 0.0f)) return false;
+  if (Distance({guess, box.climb, 0, 0.0f}, point) != 0.0f) return false;
+  for (int rival : Rivals(index)) {
+    const NavPolyBounds::Box& other = bounds_.At(rival);
+    if (LowerBound(&other) > 0.0f) continue;
+    float on[3];
+    if (Distance({other.ref, other.climb, 0, 0.0f}, on) == 0.0f) return false;  // a tie: Detour's order decides
+  }
+  return true;
+}
+
 dtStatus NearestPolyQuery::Find(const float* center, const float* halfExtents, const dtQueryFilter& filter,
-                                dtPolyRef& ref, float* nearest) {
+                                dtPolyRef& ref, float* nearest, dtPolyRef guess) {
   ref = 0;
   center_ = center;
+  float guessPoint[3];
+  if (Confirms(guess, halfExtents, filter, guessPoint)) {
+    ref = guess;
+    ++confirmedGuesses_;
+    if (nearest != nullptr) std::copy(guessPoint, guessPoint + 3, nearest);
+    return DT_SUCCESS;
+  }
   candidates_.clear();
   const dtStatus status = query_.queryPolygons(center, halfExtents, &filter, this);
   if (dtStatusFailed(status)) return status;

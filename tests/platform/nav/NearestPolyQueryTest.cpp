@@ -54,7 +54,10 @@ std::vector<Probe> ProbesOf(const dtNavMesh& mesh) {
   return probes;
 }
 
-// The pruned search must give Detour's own answer, polygon and point to the bit, wherever it is asked.
+// The pruned search must give Detour's own answer, polygon and point to the bit, wherever it is asked and whatever
+// polygon the caller guesses: none, the answer itself, the last probe's answer (a walker that has just crossed an
+// edge), every polygon around the point (the others tied with it at distance 0 among them) and a reference that
+// names no polygon.
 TEST(NearestPolyQuery, GivesDetoursAnswerEverywhereInTheCity) {
   const std::unique_ptr<Platform::NavMeshData> data = Platform::NavMeshBuilder::Build(City(false));
   ASSERT_NE(data, nullptr);
@@ -67,28 +70,39 @@ TEST(NearestPolyQuery, GivesDetoursAnswerEverywhereInTheCity) {
   filter.setIncludeFlags(0xffff);
   const std::vector<Probe> probes = ProbesOf(*mesh.mesh);
   int found = 0, ties = 0;
+  dtPolyRef last = 0;
   for (const Probe& probe : probes) {
-    dtPolyRef expected = 0, got = 0;
-    float expectedPoint[3] = {-1, -1, -1}, gotPoint[3] = {-1, -1, -1};
+    dtPolyRef expected = 0;
+    float expectedPoint[3] = {-1, -1, -1};
     ASSERT_FALSE(dtStatusFailed(mesh.query->findNearestPoly(probe.v, kExtents, &filter, &expected, expectedPoint)));
-    ASSERT_FALSE(dtStatusFailed(mesh.nearest->Find(probe.v, kExtents, filter, got, gotPoint)));
-    ASSERT_EQ(got, expected) << "at " << probe.v[0] << ", " << probe.v[1] << ", " << probe.v[2];
-    for (int k = 0; k < 3; ++k) ASSERT_EQ(std::bit_cast<std::uint32_t>(gotPoint[k]), std::bit_cast<std::uint32_t>(expectedPoint[k]));
-    found += expected != 0;
     // Ties: polygons the point stands over within the climb, all at distance 0; the first in Detour's order wins.
     dtPolyRef around[32];
     int count = 0, atZero = 0;
     mesh.query->queryPolygons(probe.v, kExtents, &filter, around, &count, 32);
+    std::vector<dtPolyRef> guesses = {0, expected, last, 0x7fffffffu};
     for (int i = 0; i < count; ++i) {
       float on[3];
       bool over = false;
       mesh.query->closestPointOnPoly(around[i], probe.v, on, &over);
       atZero += over && std::fabs(probe.v[1] - on[1]) <= Platform::NavTuning::kAgentClimb;
+      guesses.push_back(around[i]);
     }
     ties += atZero > 1;
+    for (dtPolyRef guess : guesses) {
+      dtPolyRef got = 0;
+      float gotPoint[3] = {-1, -1, -1};
+      ASSERT_FALSE(dtStatusFailed(mesh.nearest->Find(probe.v, kExtents, filter, got, gotPoint, guess)));
+      ASSERT_EQ(got, expected) << "at " << probe.v[0] << ", " << probe.v[1] << ", " << probe.v[2] << " guessing "
+                               << guess;
+      for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(gotPoint[k]), std::bit_cast<std::uint32_t>(expectedPoint[k]));
+    }
+    found += expected != 0;
+    last = expected;
   }
   EXPECT_GT(found, static_cast<int>(probes.size()) / 3);
   EXPECT_GT(ties, 10) << "the probes meet ties";
+  EXPECT_GT(mesh.nearest->confirmedGuesses(), static_cast<std::uint64_t>(found) / 2) << "guesses spare box searches";
 }
 
 }  // namespace
