@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/engine/Log.h"
+#include "platform/nav/DetourCorners.h"
 #include "platform/nav/DetourMesh.h"
 
 namespace Platform {
@@ -113,6 +114,7 @@ bool DetourPathQuery::FindCorridor(DetourMesh& mesh, const dtQueryFilter& filter
   }
   if (memo == nullptr || !memo->hasEnd_) return true;
   memo->hasCorridor_ = true;
+  memo->hasCorners_ = false;  // drawn along the old corridor
   memo->startRef_ = startRef;
   memo->corridor_.assign(corridor.begin(), corridor.begin() + size);
   memo->corridorStatus_ = status;
@@ -187,19 +189,18 @@ bool DetourPathQuery::Search(DetourMesh& mesh, Vector3 start, Vector3 end, const
     }
   }
 
-  std::array<float, NavTuning::kMaxPathCorners * 3> points;  // as the corridor: only what Detour fills is read
-  std::array<unsigned char, NavTuning::kMaxPathCorners> flags;
-  std::array<dtPolyRef, NavTuning::kMaxPathCorners> refs;
-  int cornerCount = 0;
-  status = mesh.query->findStraightPath(startOnMesh.v, goal.v, corridor.data(), corridorSize, points.data(),
-                                        flags.data(), refs.data(), &cornerCount, NavTuning::kMaxPathCorners);
-  if (dtStatusFailed(status) || cornerCount <= 0) {
+  CornerBuffer corners;
+  const bool memoCorridor = memo != nullptr && memo->hasCorridor_ && memo->startRef_ == startRef;
+  if (!DetourCorners::Draw(*mesh.query, startOnMesh.v, goal.v, corridor.data(), corridorSize, memo, memoCorridor,
+                           corners, status)) {
     ReportFailure(mesh, status, "finding the path's corners");
     return false;
   }
   // Too many corners to hold: the path stops at the last one kept, short of the goal.
-  if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) partial = true;
+  if (corners.truncated) partial = true;
 
+  const int cornerCount = corners.count;
+  const float* points = corners.points.data();
   path.corners.reserve(static_cast<size_t>(cornerCount));
   for (int i = 0; i < cornerCount; ++i) path.corners.push_back({points[i * 3], points[i * 3 + 1], points[i * 3 + 2]});
   path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;

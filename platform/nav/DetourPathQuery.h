@@ -4,7 +4,9 @@
 // the corridor's last polygon when the end was not reached, then the corners along the corridor. Every Detour status
 // is checked; an unexpected failure is logged once per kind of failure and answered with no path. With a walker's
 // memo the end's polygon and the corridor come from it while they still hold (NavMeshPathMemo); the start's polygon,
-// the clamp and the corners are found afresh every time, unless the very same query was the memo's last.
+// the clamp and the corners are found afresh every time, unless the very same query was the memo's last, though the
+// start's search first tries the polygon it found last (NearestPolyQuery) and the corners share the tail of the last
+// ones drawn along the same corridor (DetourCorners), each giving what the full search gives.
 #include <DetourNavMeshQuery.h>
 
 #include <array>

@@ -7,6 +7,8 @@
 //   - the polygon corridor is reused while the start polygon, the end, the area mask and the mesh stay. A fresh search
 //     costs its first hop from the start point, so near a tie between two ways out of the start polygon it could
 //     pick the other way; the corners are still drawn from the current start point every time;
+//   - the corners last drawn along that corridor to the same goal lend their tail to the next drawing from a start
+//     whose first corners lead into it (DetourCorners): the same corners as drawing them all;
 //   - the whole answer is reused for a query asked again from the very same start (bit for bit) to the same end,
 //     through the same mask on the same mesh: a walker that has not moved since its last query (a pet asking again
 //     in the frame after its physics step) gets the answer the searches would give again.
@@ -30,14 +32,18 @@ class NavMeshPathMemo {
     hasEnd_ = false;
     hasCorridor_ = false;
     corridor_.clear();
+    hasCorners_ = false;
     hasAnswer_ = false;
   }
 
   // Queries whose corridor (or whole answer) came from the memo, since it was made (for tests and benchmarks).
   std::uint64_t reusedCorridors() const { return reusedCorridors_; }
+  // Queries whose corners after the first few came from the memo's last corners (DetourCorners), since it was made.
+  std::uint64_t sharedTails() const { return sharedTails_; }
 
  private:
   friend class DetourPathQuery;
+  friend class DetourCorners;
 
   std::uint64_t meshSerial_ = 0;  // 0: holds nothing
   // The end as asked (bit patterns, so the comparison is exact) and the polygon filter it was asked through.
@@ -51,6 +57,13 @@ class NavMeshPathMemo {
   std::uint64_t startRef_ = 0;
   std::vector<std::uint64_t> corridor_;
   std::uint32_t corridorStatus_ = 0;
+  // The corners last drawn along corridor_ towards cornerGoal_ (bit for bit), whole (never cut at the corner limit):
+  // Detour's points and the polygon entered at each.
+  bool hasCorners_ = false;
+  float cornerGoal_[3] = {0.0f, 0.0f, 0.0f};
+  std::vector<float> cornerPoints_;
+  std::vector<std::uint64_t> cornerRefs_;
+  std::uint64_t sharedTails_ = 0;
   // The last answer with everything it was asked with; the mesh is meshSerial_.
   bool hasAnswer_ = false;
   std::uint32_t answerStartBits_[3] = {0, 0, 0};

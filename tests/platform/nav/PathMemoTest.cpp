@@ -41,8 +41,9 @@ struct WalkCase {
 
 class PathMemoWalk : public PathMemo, public ::testing::WithParamInterface<WalkCase> {};
 
-// A walker's queries, 10 cm apart along its own path, through gates, a door and up the stairs: every answer as fresh,
-// and most corridors reused.
+// A walker's queries, 10 cm apart along its own path, through gates, a door and up the stairs, passing corner after
+// corner: every answer as fresh, most corridors reused and most corners after the first few taken from the last
+// answer.
 TEST_P(PathMemoWalk, AnswersAsAFreshQueryAtEveryStep) {
   const WalkCase& c = GetParam();
   Use(City(false));
@@ -58,6 +59,7 @@ TEST_P(PathMemoWalk, AnswersAsAFreshQueryAtEveryStep) {
   }
   EXPECT_LT(Flat(at, c.to), 0.5f) << "the walk arrives";
   EXPECT_GT(memo.reusedCorridors(), static_cast<std::uint64_t>(steps) * 3 / 4);
+  EXPECT_GT(memo.sharedTails(), static_cast<std::uint64_t>(steps) / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
