@@ -1,18 +1,15 @@
 #include "ui/BillboardTurns.h"
 
-#include <cstring>
+#include "platform/engine/SameBits.h"
 
 namespace Ombrel::UI {
 
 namespace {
 
-template <class V>
-bool SameBits(const V& a, const V& b) {
-  return std::memcmp(&a, &b, sizeof(V)) == 0;
-}
+using Platform::SameBits;
 
 // The camera's rotation first: it is what tells the turns of one label apart.
-bool SameBits(const BillboardTurns::Inputs& a, const BillboardTurns::Inputs& b) {
+bool SameInputs(const BillboardTurns::Inputs& a, const BillboardTurns::Inputs& b) {
   return SameBits(a.eyeRotation, b.eyeRotation) && SameBits(a.parentRotation, b.parentRotation) &&
          SameBits(a.position, b.position);
 }
@@ -21,7 +18,7 @@ bool SameBits(const BillboardTurns::Inputs& a, const BillboardTurns::Inputs& b) 
 
 const Platform::Quaternion* BillboardTurns::Find(const Inputs& inputs) {
   for (int i = 0; i < count_; ++i)
-    if (SameBits(turns_[i].inputs, inputs)) return &turns_[i].localRotation;
+    if (SameInputs(turns_[i].inputs, inputs)) return &turns_[i].localRotation;
   return nullptr;
 }
 

@@ -1,20 +1,12 @@
 #include "world/AttachEquipItem.h"
 
-#include <cstring>
-
+#include "platform/engine/SameBits.h"
 #include "platform/engine/Transform.h"
 #include "world/ItemCtr.h"
 
 namespace Ombrel::Character {
 
-namespace {
-
-template <class V>
-bool SameBits(const V& a, const V& b) {
-  return std::memcmp(&a, &b, sizeof(V)) == 0;
-}
-
-}  // namespace
+using Platform::SameBits;
 
 void AttachEquipItem::SetAttachItem(Item::ItemCtr* item) { targetItem = item; }
 

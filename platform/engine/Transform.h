@@ -7,13 +7,13 @@
 // local value or of the parent clears this transform's bits and those below it, stopping where nothing is fresh, and
 // a read of a fresh value is one test. Main thread only.
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/SameBits.h"
 #include "platform/engine/Vector3.h"
 
 namespace Platform {
@@ -111,7 +111,7 @@ class Transform : public Component {
   // Writes a local value; a bit-identical value leaves the caches alone.
   template <class V>
   void Store(V& field, const V& value) {
-    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    if (SameBits(field, value)) return;
     field = value;
     MarkWorldStale();
     if constexpr (std::is_same_v<V, Vector3>)

@@ -3,13 +3,13 @@
 // After each frame the label holds, bit for bit, the rotation a fresh turn of a twin standing where it stands gives.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/SameBits.h"
 #include "platform/render/Camera.h"
 #include "ui/BillboardUI.h"
 
@@ -17,10 +17,9 @@ namespace {
 
 using Platform::GameObject;
 using Platform::Quaternion;
+using Platform::SameBits;
 using Platform::Transform;
 using Platform::Vector3;
-
-bool SameBits(Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
 
 class BillboardUITest : public ::testing::Test {
  protected:

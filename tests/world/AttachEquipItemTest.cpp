@@ -4,13 +4,13 @@
 // rig gets from placing its item afresh.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/SameBits.h"
 #include "world/AttachEquipItem.h"
 #include "world/ItemCtr.h"
 
@@ -20,13 +20,9 @@ using Ombrel::Character::AttachEquipItem;
 using Ombrel::Item::ItemCtr;
 using Platform::GameObject;
 using Platform::Quaternion;
+using Platform::SameBits;
 using Platform::Transform;
 using Platform::Vector3;
-
-template <class V>
-bool SameBits(const V& a, const V& b) {
-  return std::memcmp(&a, &b, sizeof(V)) == 0;
-}
 
 // A character's arm, the wrist bone on it, and an item held by a handle one grip away from its origin.
 struct Rig {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/SameBits.h"
 
 using namespace Platform;
 
@@ -64,11 +63,6 @@ Matrix4x4 ProductOneByOne(const Matrix4x4& a, const Matrix4x4& b) {
 Quaternion ProductOneByOne(Quaternion a, Quaternion o) {
   return {a.w * o.x + a.x * o.w + a.y * o.z - a.z * o.y, a.w * o.y + a.y * o.w + a.z * o.x - a.x * o.z,
           a.w * o.z + a.z * o.w + a.x * o.y - a.y * o.x, a.w * o.w - a.x * o.x - a.y * o.y - a.z * o.z};
-}
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 TEST(MathTest, SideBySideSumsKeepTheBitsOfOneAtATime) {
