@@ -149,10 +149,15 @@ void WorldImpl::RebuildCollider(Collider* c) {
   Attach(*e);
 }
 
-void WorldImpl::Attach(ColliderEntry& e) {
+// Whatever was worked out from the set of built colliders and bodies is asked for again.
+void WorldImpl::OnBuilt() {
   triggerMemo_.Clear();
   staticRays.MarkDirty();
   ++builds;
+}
+
+void WorldImpl::Attach(ColliderEntry& e) {
+  OnBuilt();
   Collider* c = e.collider;
   Transform* t = c->transform();
   e.built = ShapeFactory::Build(c->DescribeShape(), t->lossyScale());
@@ -197,9 +202,7 @@ void WorldImpl::Attach(ColliderEntry& e) {
 }
 
 void WorldImpl::Detach(ColliderEntry& e, bool rebuildBody) {
-  triggerMemo_.Clear();
-  staticRays.MarkDirty();
-  ++builds;
+  OnBuilt();
   if (e.object) {
     world.removeCollisionObject(e.object.get());
     e.object.reset();
@@ -262,9 +265,7 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
 }
 
 void WorldImpl::RebuildBody(BodyEntry& b) {
-  triggerMemo_.Clear();
-  staticRays.MarkDirty();
-  ++builds;
+  OnBuilt();
   Rigidbody* rb = b.rigidbody;
   btRigidBody& body = *b.body;
   if (b.inWorld) {

@@ -98,6 +98,8 @@ class WorldImpl {
   uint64_t builds = 0;  // bumped whenever a collider or body is built or dropped
 
  private:
+  // A collider or body was built or dropped.
+  void OnBuilt();
   BodyEntry* BodyFor(Collider* c) const;
   void Attach(ColliderEntry& e);
   void Detach(ColliderEntry& e, bool rebuildBody);
