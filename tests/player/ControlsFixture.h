@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/support/ScreenBox.h"
 #include "world/IPopupView.h"
 
 namespace PlayerTest {
@@ -54,14 +55,7 @@ class ControlsFixture : public ::testing::Test {
 
   // An element whose rectangle covers `r` on the screen (pixels from the bottom left).
   static Platform::RectTransform* Box(const std::string& name, Platform::Component* parent, Rect r) {
-    auto* rt = Platform::RectTransform::Create(name, parent->transform());
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta(r.size());
-    Platform::Vector3 corners[4];
-    parent->gameObject()->GetComponent<Platform::RectTransform>()->GetWorldCorners(corners);
-    rt->SetAnchoredPosition(r.position() - Vector2{corners[0].x, corners[0].y});
-    return rt;
+    return TestSupport::ScreenBox(name, parent, r);
   }
 
   std::unique_ptr<Platform::Engine> engine;
